@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "shell/tool_icons.h"
+#include "tessarimbolux_version.h"
 
 namespace tess {
 namespace {
@@ -23,9 +24,13 @@ extern "C" void onTerminationSignal(int) {
 
 }  // namespace
 
+void setApplicationIdentity() {
+  QCoreApplication::setApplicationName(QStringLiteral("Tessarimbolux"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(TESSARIMBOLUX_VERSION));
+}
+
 void setUpApplication() {
-  QApplication::setApplicationName(QStringLiteral("Tessarimbolux"));
-  QApplication::setApplicationVersion(QStringLiteral("3.2.0"));
+  setApplicationIdentity();
   QApplication::setWindowIcon(programIcon());
   for (const char* name : {"宋体", "SimSun", "新宋体", "NSimSun"})
     QFont::insertSubstitution(QString::fromUtf8(name), QStringLiteral("Noto Serif CJK SC"));

@@ -4,8 +4,11 @@ class QObject;
 
 namespace tess {
 
-// Application name (the program folder is named after it), icon, and the Chinese font
-// substitutions (宋体/SimSun drawn with Simplified Chinese glyph shapes).
+// Application name (the program folder is named after it) and version; needs no display.
+void setApplicationIdentity();
+
+// The identity, the icon, and the Chinese font substitutions (宋体/SimSun drawn with Simplified
+// Chinese glyph shapes).
 void setUpApplication();
 
 // A termination request (SIGTERM, SIGINT, SIGHUP) closes `window` as the exit command would,

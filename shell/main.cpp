@@ -5,14 +5,17 @@
 #include "casting/form/frmwnl.h"
 #include "reverse/ui/frmftbz.h"
 #include "shell/app_setup.h"
+#include "shell/command_line.h"
 #include "shell/document_files.h"
 #include "shell/main_window.h"
 #include "shell/program_folder.h"
 #include "shell/selection_assistant.h"
 
 int main(int argc, char* argv[]) {
+  tess::answerInformationOptions(argc, argv);
   QApplication app(argc, argv);
   tess::setUpApplication();
+  const tess::CommandLine commandLine = tess::parseCommandLine(app);
   tess::ensureProgramFolder();
 
   tess::MainWindow window;
@@ -28,6 +31,7 @@ int main(int argc, char* argv[]) {
   window.startUp(children);
   tess::installSelectionAssistant(window);
   tess::closeOnTerminationSignal(&window);
+  window.openWhenStarted(commandLine.files);
   window.show();
   return app.exec();
 }

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <utility>
+
 #include "shell/about_box.h"
 #include "shell/command_dispatcher.h"
 #include "shell/folder_menus.h"
@@ -114,13 +116,24 @@ void MainWindow::startUp(const ChildFactories& factories) {
 bool MainWindow::event(QEvent* e) {
   // Ask for the focus once the window is on screen; desktops without a window manager (or
   // with focus-stealing prevention) would otherwise leave the program inactive.
-  if (e->type() == QEvent::Show && startedUp_ && !firstActivationDone_)
+  if (e->type() == QEvent::Show && startedUp_ && !firstActivationDone_) {
     QTimer::singleShot(0, this, [this] { activateWindow(); });
+    if (!pendingFiles_.isEmpty()) QTimer::singleShot(1000, this, [this] { openPendingFiles(); });
+  }
   if (e->type() == QEvent::WindowActivate && startedUp_ && !firstActivationDone_) {
     firstActivationDone_ = true;
-    QTimer::singleShot(0, this, [this] { dispatcher_->dispatch(QStringLiteral("miHupdate")); });
+    QTimer::singleShot(0, this, [this] {
+      dispatcher_->dispatch(QStringLiteral("miHupdate"));
+      openPendingFiles();
+    });
   }
   return QMainWindow::event(e);
+}
+
+void MainWindow::openPendingFiles() {
+  const QStringList paths = std::exchange(pendingFiles_, {});
+  if (!fileOpener_) return;
+  for (const QString& path : paths) fileOpener_(path);
 }
 
 // ---------------------------------------------------------------- child windows

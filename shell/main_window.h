@@ -60,6 +60,10 @@ class MainWindow : public QMainWindow {
   void setDocumentFileOpener(std::function<void(const QString& path)> opener) {
     fileOpener_ = std::move(opener);
   }
+  // Files named on the command line: opened through the document file opener once start-up is
+  // over (after the update history of the first activation, so they end up on top), or a
+  // second after the window is shown when no activation comes.
+  void openWhenStarted(const QStringList& paths) { pendingFiles_ += paths; }
   // Runs after the format-bar steps of every selection change of a report document, and when
   // a document's editor loses the focus.
   void setSelectionAssistant(std::function<void(ReportDocument&, const QString& selected)> onSelection,
@@ -122,6 +126,7 @@ class MainWindow : public QMainWindow {
   bool confirmExit();
   void openFolderEntry(const QString& folder, const QStringList& files, int n);
   void applyComboFontSize(const QString& text);
+  void openPendingFiles();
 
   CommandDispatcher* dispatcher_;
   QMdiArea* mdi_;
@@ -140,6 +145,7 @@ class MainWindow : public QMainWindow {
   int documentCounter_ = 0;
   QString currentDocumentPath_;
   QStringList knowledgeFiles_, caseFiles_;
+  QStringList pendingFiles_;
   bool fontListFilled_ = false;
   bool firstActivationDone_ = false;
   bool startedUp_ = false;

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QSvgRenderer>
 
 namespace tess {
 namespace {
@@ -74,22 +75,9 @@ QIcon toolIcon(std::string_view glyph) {
 QPixmap programPixmap(int size) {
   QPixmap pm(size, size);
   pm.fill(Qt::transparent);
+  QSvgRenderer svg(QStringLiteral(":/icons/tessarimbolux.svg"));
   QPainter p(&pm);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::TextAntialiasing);
-  const QRectF r(size * 0.04, size * 0.04, size * 0.92, size * 0.92);
-  QRadialGradient grad(r.center(), r.width() / 2);
-  grad.setColorAt(0, QColor(196, 36, 36));
-  grad.setColorAt(1, QColor(128, 16, 16));
-  p.setBrush(grad);
-  p.setPen(QPen(QColor(230, 190, 90), size / 20.0));
-  p.drawEllipse(r);
-  QFont han(QStringLiteral("Noto Serif CJK SC"));
-  han.setPixelSize(static_cast<int>(size * 0.5));
-  han.setBold(true);
-  p.setFont(han);
-  p.setPen(QColor(250, 230, 160));
-  p.drawText(r, Qt::AlignCenter, QStringLiteral("命"));
+  svg.render(&p, QRectF(0, 0, size, size));
   return pm;
 }
 

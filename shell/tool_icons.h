@@ -1,5 +1,6 @@
 #pragma once
-// Icons of the tools and of the program, drawn at run time so they need no image files.
+// Icons of the tools, drawn at run time so they need no image files, and of the program, from
+// its scalable picture.
 #include <QIcon>
 #include <string_view>
 

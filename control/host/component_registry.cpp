@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -39,7 +40,12 @@ ComponentInfo infoFrom(const QJsonObject& cls, const QString& typeLibrary, const
 
 QString ComponentRegistry::folder() {
   if (!folderOverride().isEmpty()) return folderOverride();
-  return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("components"));
+  // Built programs keep their components beside them; installed ones in the library folder
+  // of the installation they belong to, found from the program's own folder.
+  const QDir programDir(QCoreApplication::applicationDirPath());
+  const QString built = programDir.filePath(QStringLiteral("components"));
+  if (QFileInfo(built).isDir()) return built;
+  return QDir::cleanPath(programDir.filePath(QStringLiteral(TESSARIMBOLUX_INSTALLED_COMPONENT_DIR)));
 }
 
 void ComponentRegistry::setFolder(const QString& path) { folderOverride() = path; }

@@ -1,5 +1,6 @@
 #pragma once
-// The program's component folder: the component libraries beside the program (bin/components),
+// The program's component folder: the component libraries beside the program (bin/components)
+// or, installed, in the program's library folder (lib/<triplet>/tessarimbolux/components),
 // each described by its metadata, found by class identifier or programmatic identifier without
 // being loaded. Loading a library keeps it for the rest of the run.
 #include <QList>
@@ -25,7 +26,8 @@ struct ComponentInfo {
 
 class ComponentRegistry {
  public:
-  // <program folder>/components, unless a test has set another folder.
+  // <program folder>/components, else the installed component folder, unless a test has set
+  // another folder.
   static QString folder();
   static void setFolder(const QString& path);  // empty restores the program's own
 
