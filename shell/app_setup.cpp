@@ -31,6 +31,7 @@ void setApplicationIdentity() {
 
 void setUpApplication() {
   setApplicationIdentity();
+  QGuiApplication::setDesktopFileName(QStringLiteral(TESSARIMBOLUX_APP_ID));
   QApplication::setWindowIcon(programIcon());
   for (const char* name : {"宋体", "SimSun", "新宋体", "NSimSun"})
     QFont::insertSubstitution(QString::fromUtf8(name), QStringLiteral("Noto Serif CJK SC"));
