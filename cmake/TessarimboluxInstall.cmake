@@ -66,8 +66,13 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# What the program needs at run time beyond the libraries it links: its fonts and icon themes.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, hicolor-icon-theme")
+# What the program needs at run time beyond the libraries it links: its fonts (宋体 drawn as
+# AR PL UMing, the rest in Noto CJK), the icon themes of its tools and its own icon, and Qt's
+# Chinese translations of the standard dialogs.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-arphic-uming, fonts-noto-cjk, adwaita-icon-theme, hicolor-icon-theme, qt6-translations-l10n")
+# Printing through the word processor.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libreoffice-writer")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
 include(CPack)

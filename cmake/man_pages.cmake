@@ -8,7 +8,8 @@ function(roff_verbatim text out)
   string(REPLACE "-" "\\-" text "${text}")
   string(REGEX REPLACE "(^|\n)([.'])" "\\1\\\\&\\2" text "${text}")
   string(REGEX REPLACE "\n+$" "" text "${text}")
-  set(${out} ".nf\n${text}\n.fi\n" PARENT_SCOPE)
+  # A tab (the command list's name-summary gap) goes to column 20.
+  set(${out} ".nf\n.ta 20n\n${text}\n.fi\n" PARENT_SCOPE)
 endfunction()
 
 function(help_of program out)
