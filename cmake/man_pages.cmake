@@ -13,8 +13,9 @@ function(roff_verbatim text out)
 endfunction()
 
 function(help_of program out)
+  # In a sanitized build a leak report at exit would fail the build; the tests look for leaks.
   execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY QT_QPA_PLATFORM=offscreen
-                          ${program} ${ARGN}
+                          ASAN_OPTIONS=detect_leaks=0 ${program} ${ARGN}
                   OUTPUT_VARIABLE text RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0 OR text STREQUAL "")
     message(FATAL_ERROR "${program} ${ARGN} gave no help (status ${rc})")

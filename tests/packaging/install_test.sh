@@ -93,6 +93,19 @@ wait "$pid" || { cat program.log; fail "the program ended with status $?"; }
 echo "OK: the installed programs run without the build tree"
 INSIDE
 
+# Sanitizer suppression files named in the environment live in the source tree: the hidden run
+# reads copies.
+mkdir -p "$work/outside/sanitizers"
+for var in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+  value="${!var:-}"
+  file="$(sed -n 's/^\(.*:\)\{0,1\}suppressions=\([^:]*\).*/\2/p' <<<"$value")"
+  if [ -n "$file" ] && [ -f "$file" ]; then
+    copy="$work/outside/sanitizers/$var.supp"
+    cp "$file" "$copy"
+    export "$var=${value/suppressions=$file/suppressions=$copy}"
+  fi
+done
+
 export work build source prefix plugin version
 hide='mount -t tmpfs tmpfs "$build" && mount -t tmpfs tmpfs "$source"'
 if [ "$(id -u)" -eq 0 ]; then
