@@ -2,7 +2,6 @@
 // control draws it with its default colours, saved as a PNG picture. No display is needed.
 #include <QImage>
 #include <QPixmap>
-#include <QSaveFile>
 #include <QWidget>
 #include <iostream>
 
@@ -11,6 +10,7 @@
 #include "control/host/component_host.h"
 #include "control/host/headless_application.h"
 #include "control/host/vestrel_dispids.h"
+#include "shell/io/atomic_file.h"
 
 namespace {
 
@@ -76,9 +76,9 @@ int run(const std::vector<std::string>& args) {
   const QImage image = face->grab().toImage();
   delete face;
 
-  QSaveFile file(o.out);
-  if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
-    return cli::usageError(kName, "cannot write \"" + o.out.toStdString() + "\"");
+  const WriteOutcome written =
+      writeFileAtomically(o.out, [&image](QIODevice& device) { return image.save(&device, "PNG"); });
+  if (!written) return cli::usageError(kName, written.error.toStdString());
   return 0;
 }
 

@@ -2,9 +2,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include "casting/font_size_names.h"
+#include "shell/io/atomic_file.h"
 #include "shell/program_folder.h"
 
 namespace tess {
@@ -41,11 +41,8 @@ QByteArray optionFileText(const ReportOptions& o) {
   return s;
 }
 
-bool writeOptionFile(const QString& path, const ReportOptions& values) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  file.write(optionFileText(values));
-  return file.commit();
+WriteOutcome writeOptionFile(const QString& path, const ReportOptions& values) {
+  return writeFileAtomically(path, optionFileText(values));
 }
 
 QString fontSizeToPoints(const QString& sizeText) {

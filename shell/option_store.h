@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "casting/report_options.h"
+#include "shell/io/atomic_file.h"
 
 namespace tess {
 
@@ -20,8 +21,8 @@ ReportOptions defaultOptionFile();
 ReportOptions readOptionFile(const QString& path, bool* exists = nullptr);
 // The six lines "字体=…" … "个人信息=…", each ending in CR LF, in UTF-8.
 QByteArray optionFileText(const ReportOptions& values);
-// Replaces the file atomically. False when it could not be written.
-bool writeOptionFile(const QString& path, const ReportOptions& values);
+// Replaces the file atomically; on failure the old file stays and the outcome says why.
+WriteOutcome writeOptionFile(const QString& path, const ReportOptions& values);
 
 QString fontSizeToPoints(const QString& sizeText);
 QString pointsToFontSizeName(const QString& pointsText);

@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -25,7 +26,11 @@ const char kSampleText[] =
 QString fromStd(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
-OptionsWindow::OptionsWindow(QWidget* parent) : QWidget(parent) {
+OptionsWindow::OptionsWindow(QWidget* parent)
+    : QWidget(parent),
+      reportError_([](QWidget* owner, const QString& title, const QString& message) {
+        QMessageBox::warning(owner, title, message);
+      }) {
   setObjectName(QStringLiteral("frmOption"));
   setWindowTitle(QStringLiteral("Tessarimbolux-选项设置"));
 
@@ -123,12 +128,12 @@ void OptionsWindow::save() {
   o.backgroundColour = backColor_;
   o.liuqinPrinciple = liuqin_->isChecked() ? 1 : 0;
   o.predictorInfo = predictor_->text().toStdString();
-  if (writeOptionFile(optionFilePath(), o)) setWindowTitle(QStringLiteral("选项设置－保存成功！"));
+  if (store(o)) setWindowTitle(QStringLiteral("选项设置－保存成功！"));
 }
 
 void OptionsWindow::restoreDefaults() {
   const ReportOptions d = defaultOptionFile();
-  const bool written = writeOptionFile(optionFilePath(), d);
+  const bool written = store(d);
   setComboText(fontCombo_, fromStd(d.fontName));
   setComboText(sizeCombo_, QStringLiteral("小五"));
   sampleFont_ = fromStd(d.fontName);
@@ -137,6 +142,16 @@ void OptionsWindow::restoreDefaults() {
   backColor_ = d.backgroundColour;
   applySample();
   if (written) setWindowTitle(QStringLiteral("选项设置－恢复成功！"));
+}
+
+// Writes option.ini; a failure is told, so a change that could not be kept is not taken for saved.
+bool OptionsWindow::store(const ReportOptions& values) {
+  const WriteOutcome written = writeOptionFile(optionFilePath(), values);
+  if (!written) {
+    setWindowTitle(QStringLiteral("选项设置－保存失败！"));
+    reportError_(this, QStringLiteral("保存失败"), written.error);
+  }
+  return bool(written);
 }
 
 void OptionsWindow::setSampleForeColor(std::uint32_t color) {

@@ -2,6 +2,7 @@
 // frmOption: default look of new chart reports and the two reading settings, kept in option.ini.
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -10,6 +11,8 @@ class QPushButton;
 class QTextEdit;
 
 namespace tess {
+
+struct ReportOptions;
 
 class OptionsWindow : public QWidget {
   Q_OBJECT
@@ -21,6 +24,10 @@ class OptionsWindow : public QWidget {
   void save();             // Command3
   void restoreDefaults();  // Command4
 
+  // How a failure to write option.ini is told; a message box unless a test sets another.
+  using ErrorReporter = std::function<void(QWidget* parent, const QString& title, const QString& message)>;
+  void setErrorReporter(ErrorReporter reporter) { reportError_ = std::move(reporter); }
+
   void setSampleForeColor(std::uint32_t color);
   void setSampleBackColor(std::uint32_t color);
   std::uint32_t sampleForeColor() const { return foreColor_; }
@@ -29,6 +36,7 @@ class OptionsWindow : public QWidget {
  private:
   void applySample();
   void setComboText(QComboBox* combo, const QString& text);
+  bool store(const ReportOptions& values);
 
   QComboBox* fontCombo_;
   QComboBox* sizeCombo_;
@@ -39,6 +47,7 @@ class OptionsWindow : public QWidget {
   QString samplePoints_;
   std::uint32_t foreColor_ = 0;
   std::uint32_t backColor_ = 0;
+  ErrorReporter reportError_;
 };
 
 }  // namespace tess

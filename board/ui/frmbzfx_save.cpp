@@ -4,8 +4,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 
+#include "shell/io/atomic_file.h"
 #include "shell/program_folder.h"
 
 namespace tess {
@@ -24,8 +24,8 @@ bool frmbzfx::savePage() {
                        QStringLiteral(".BMP");
   bool saved = !picture1_.isNull() && QDir().mkpath(folder);
   if (saved) {
-    QSaveFile file(path);
-    saved = file.open(QIODevice::WriteOnly) && picture1_.save(&file, "BMP") && file.commit();
+    saved = bool(writeFileAtomically(
+        path, [this](QIODevice& device) { return picture1_.save(&device, "BMP"); }));
   }
   if (saved) lastSavedPath_ = path;
   command1_->setText(saved ? QStringLiteral("存好了") : QStringLiteral("保存失败"));

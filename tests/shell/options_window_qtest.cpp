@@ -1,6 +1,7 @@
 // option.ini and the options window: load, Save, Restore, and the reading rule on odd files.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -106,6 +107,26 @@ class OptionsWindowTest : public QObject {
     QCOMPARE(w.sampleBackColor(), 13625548u);
     QVERIFY(w.findChild<QCheckBox*>(QStringLiteral("Check1"))->isChecked());
     QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("Text2"))->text(), QStringLiteral("李四"));
+  }
+
+  // A program folder where option.ini cannot be written (read-only; as root, where permissions
+  // stop nothing, a folder in its place): Save and Restore tell the failure and never say saved.
+  void unwritableFileIsTold() {
+    OptionsWindow w;
+    w.load();
+    QStringList errors;
+    w.setErrorReporter([&errors](QWidget*, const QString&, const QString& m) { errors << m; });
+    QVERIFY(QFile::remove(optionFilePath()));
+    QVERIFY(QDir().mkpath(optionFilePath()));
+    QFile::setPermissions(programFolder(), QFile::ReadOwner | QFile::ExeOwner);
+    w.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors[0].contains(QStringLiteral("option.ini")), qPrintable(errors[0]));
+    QVERIFY(w.windowTitle() != QStringLiteral("选项设置－保存成功！"));
+    w.findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+    QCOMPARE(errors.size(), 2);
+    QVERIFY(w.windowTitle() != QStringLiteral("选项设置－恢复成功！"));
+    QFile::setPermissions(programFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
 
   void readingRule_data() {
