@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "board/board_tables.h"
+#include "casting/file_name_length.h"
 #include "casting/report_builder.h"
 #include "casting/vocabulary/vocabulary.h"
 
@@ -184,7 +185,7 @@ std::string boardPictureName(std::string_view personName, DateTime now) {
       safe += static_cast<char>(c);
     }
   }
-  return safe;
+  return std::string(utf8Prefix(safe, kMaxFileNameBytes));
 }
 
 }  // namespace tess

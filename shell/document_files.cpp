@@ -1,4 +1,5 @@
 #include "casting/report_options.h"  // before Qt's headers; decodeOptionsText reads legacy text
+#include "casting/file_name_length.h"
 
 #include "shell/document_files.h"
 
@@ -10,13 +11,13 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include "shell/command_dispatcher.h"
+#include "shell/io/atomic_file.h"
 #include "shell/main_window.h"
 #include "shell/program_folder.h"
 #include "shell/report_document.h"
@@ -36,29 +37,6 @@ bool endsWith(const QString& path, const char* extension) {
 
 QString casePath(const QString& name) {
   return programFilePath(QString::fromUtf8(kCaseFolder) + QLatin1Char('/') + name);
-}
-
-// The path a caption names, when it is one (documents opened from or saved to a file).
-bool isFilePath(const QString& caption) {
-  return !caption.isEmpty() && QFileInfo(caption).isAbsolute();
-}
-
-bool saveBytes(const QString& path, const QByteArray& bytes, QString& error) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    error = file.errorString();
-    return false;
-  }
-  if (file.write(bytes) != bytes.size()) {
-    error = file.errorString();
-    file.cancelWriting();
-    return false;
-  }
-  if (!file.commit()) {
-    error = file.errorString();
-    return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -116,7 +94,11 @@ QString safeFileName(const QString& caption) {
   name = name.trimmed();
   while (name.endsWith(u'.')) name.chop(1);  // Windows drops them; a lone "." names the folder
   if (name.startsWith(u'.')) name[0] = u'_';
-  if (name.size() > 120) name.truncate(120);
+  const QByteArray utf8 = name.toUtf8();
+  const std::string_view kept = utf8Prefix(std::string_view(utf8.constData(), size_t(utf8.size())),
+                                           kMaxFileNameBytes);
+  name = QString::fromUtf8(kept.data(), qsizetype(kept.size())).trimmed();
+  while (name.endsWith(u'.')) name.chop(1);
   return name.isEmpty() ? QStringLiteral("文档") : name;
 }
 
@@ -221,6 +203,7 @@ ReportDocument* DocumentFiles::openInto(const QString& path, SizeRule sizes) {
   }
   document->editor()->setTextCursor(cursor);
   document->setCaption(fullPath);
+  document->setFilePath(fullPath);
   document->markSaved();
   window_.setCurrentDocumentPath(fullPath);
   return document;
@@ -230,7 +213,7 @@ ReportDocument* DocumentFiles::openInto(const QString& path, SizeRule sizes) {
 
 bool DocumentFiles::save(ReportDocument& document) {
   const QString path = window_.currentDocumentPath();
-  if (!path.isEmpty() && document.caption() == path &&
+  if (!path.isEmpty() && document.filePath() == path &&
       (endsWith(path, "rtf") || endsWith(path, "txt"))) {
     if (!writeFile(document, path)) return false;
     document.markSaved();
@@ -247,9 +230,9 @@ bool DocumentFiles::saveAs(ReportDocument& document) {
 }
 
 bool DocumentFiles::saveThroughDialog(ReportDocument& document, const QString& title) {
-  const QString caption = document.caption();
   QDir().mkpath(casePath(QString()));
-  const QString proposed = isFilePath(caption) ? caption : casePath(safeFileName(caption));
+  const QString proposed = !document.filePath().isEmpty() ? document.filePath()
+                                                           : casePath(safeFileName(document.caption()));
   QString chosen = dialogs_.saveFile(&window_, title, proposed);
   if (chosen.isEmpty()) return false;
   if (QFileInfo(chosen).suffix().isEmpty()) chosen += QStringLiteral(".rtf");
@@ -257,6 +240,7 @@ bool DocumentFiles::saveThroughDialog(ReportDocument& document, const QString& t
   if (QFileInfo::exists(chosen) && !dialogs_.confirmOverwrite(&window_, chosen)) return false;
   if (!writeFile(document, chosen)) return false;
   document.setCaption(chosen);
+  document.setFilePath(chosen);
   document.markSaved();
   window_.setCurrentDocumentPath(chosen);
   window_.setStatusMessage(QString::fromUtf8(kSavedMessage));
@@ -266,11 +250,9 @@ bool DocumentFiles::saveThroughDialog(ReportDocument& document, const QString& t
 bool DocumentFiles::writeFile(ReportDocument& document, const QString& path) {
   const QByteArray bytes = endsWith(path, "txt") ? plainTextFileBytes(document)
                                                  : rtf::documentToRtf(*document.editor()->document());
-  QString error;
-  if (saveBytes(path, bytes, error)) return true;
-  dialogs_.showError(&window_, kSaveFailedTitle,
-                     QStringLiteral("无法保存文件“%1”：%2\n文件没有保存。")
-                         .arg(QDir::toNativeSeparators(path), error));
+  const WriteOutcome written = writeFileAtomically(path, bytes);
+  if (written) return true;
+  dialogs_.showError(&window_, kSaveFailedTitle, written.error + QStringLiteral("\n文件没有保存。"));
   return false;
 }
 
@@ -289,10 +271,10 @@ void DocumentFiles::print(ReportDocument& document) {
 
 void DocumentFiles::printThroughWordProcessor(ReportDocument& document) {
   // The document must have a file of its own first.
-  while (!(isFilePath(document.caption()) && QFileInfo(document.caption()).isFile())) {
+  while (!(!document.filePath().isEmpty() && QFileInfo(document.filePath()).isFile())) {
     if (!saveAs(document)) return;
   }
-  const QString path = document.caption();
+  const QString path = document.filePath();
   if (!writeFile(document, path)) return;
   document.markSaved();
   if (!launchWordProcessor(path))

@@ -52,7 +52,8 @@ FileDialogs standardFileDialogs();
 
 // The file name proposed for a document caption: characters a file name cannot hold (path
 // separators, control characters, reserved punctuation, "..") replaced by "_", so that a name
-// typed on the birth-data form cannot lead outside the case library.
+// typed on the birth-data form cannot lead outside the case library; cut on a character boundary
+// to at most 200 bytes of UTF-8, which every file system takes.
 QString safeFileName(const QString& caption);
 
 // Decodes a plain-text file: UTF-8 (with or without byte-order mark), UTF-16 with its mark, or

@@ -36,10 +36,15 @@ class ReportDocument : public QWidget {
   using Saver = std::function<bool(ReportDocument&)>;  // false: not saved (e.g. cancelled)
 
   explicit ReportDocument(QWidget* parent = nullptr);
+  ~ReportDocument() override;
 
   ReportEditor* editor() const { return editor_; }
   QString caption() const { return windowTitle(); }
   void setCaption(const QString& caption) { setWindowTitle(caption); }
+  // The file the document was opened from or last saved to; empty for a new document. Set only
+  // by opening and saving: a caption made from a typed name never names a file to write.
+  QString filePath() const { return filePath_; }
+  void setFilePath(const QString& path) { filePath_ = path; }
 
   // The background colour of the whole editor (the page colour of its document, saved with it).
   QColor backgroundColor() const;
@@ -69,6 +74,7 @@ class ReportDocument : public QWidget {
   ClosePrompt closePrompt_;
   Saver saver_;
   bool promptOnClose_ = true;
+  QString filePath_;
 };
 
 }  // namespace tess

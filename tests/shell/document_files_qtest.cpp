@@ -24,6 +24,7 @@
 #include "shell/report_document.h"
 #include "shell/rtf/rtf_reader.h"
 #include "shell/rtf/rtf_textdocument.h"
+#include "tests/support/file_size_limit.h"
 
 using namespace tess;
 
@@ -158,12 +159,22 @@ class DocumentFilesTest : public QObject {
     QTest::newRow("parent") << QStringLiteral("../../etc/passwd") << QString();
     QTest::newRow("dots") << QStringLiteral("...") << QStringLiteral("_");
     QTest::newRow("empty") << QString() << QString::fromUtf8("文档");
+    // Long names are cut to 200 bytes of UTF-8 on a character boundary: 130 Chinese characters
+    // (390 bytes) would not fit a file system's 255, and a cut must not split an emoji.
+    QTest::newRow("long chinese") << QString(130, QChar(0x7532)) << QString(66, QChar(0x7532));
+    QString emoji = QStringLiteral("a");
+    QString kept = QStringLiteral("a");
+    for (int i = 0; i < 99; ++i) emoji += QString::fromUtf8("\xF0\x9F\x98\x80");
+    for (int i = 0; i < 49; ++i) kept += QString::fromUtf8("\xF0\x9F\x98\x80");
+    QTest::newRow("emoji") << emoji << kept;
   }
   void proposedNamesCannotLeaveTheCaseLibrary() {
     QFETCH(QString, caption);
     QFETCH(QString, expected);
     const QString name = safeFileName(caption);
     if (!expected.isEmpty()) QCOMPARE(name, expected);
+    QVERIFY(name.toUtf8().size() <= 200);
+    QVERIFY(name.isValidUtf16());
     QVERIFY(!name.contains(u'/') && !name.contains(u'\\') && !name.contains(QLatin1String("..")));
     QVERIFY(!name.startsWith(u'.'));
     const QString cases = programFilePath(QString::fromUtf8("保存命例"));
@@ -263,6 +274,47 @@ class DocumentFilesTest : public QObject {
     QCOMPARE(readAll(tempPath("plain")), QByteArray("x"));
     QVERIFY(QFileInfo(tempPath("folder.rtf")).isDir());
     QCOMPARE(QDir(temp_.path()).entryList({QStringLiteral("*.tmp"), QStringLiteral("*~")}, QDir::Files).size(), 0);
+  }
+
+  // A report of 10 KB on a disk that fills up: the old file stays, the failure is told, and the
+  // document is not marked saved. The save runs in a child process whose files may not grow
+  // past 1 KB, which fails the way a full disk does.
+  void fullDiskKeepsTheOldFile() {
+    const QString path = tempPath("full.rtf");
+    ReportDocument* d = newReport(QStringLiteral("x"), QStringLiteral("old"));
+    script_.saveAnswer = path;
+    QVERIFY(files_->saveAs(*d));
+    const QByteArray before = readAll(path);
+    d->editor()->setPlainText(QString(10'000, u'x'));
+    window_->setStatusMessage(QString());
+    const int saved = testing::runWithFileSizeLimit(1024, [&] {
+      return files_->save(*d) && !d->hasUnsavedChanges() && script_.errors.isEmpty();
+    });
+    QCOMPARE(saved, 0);
+    QCOMPARE(readAll(path), before);
+    const int told = testing::runWithFileSizeLimit(1024, [&] {
+      return !files_->save(*d) && script_.errors.size() == 1 && d->hasUnsavedChanges() &&
+             window_->statusMessage() != QString::fromUtf8("文件已保存！");
+    });
+    QCOMPARE(told, 1);
+  }
+
+  // A typed name that is the path of a file stays a caption: nothing writes to that file, and
+  // Save As proposes the case library.
+  void captionThatLooksLikeAPathNamesNoFile() {
+    const QString victim = tempPath("victim.rtf");
+    writeAll(victim, "precious");
+    ReportDocument* d = newReport(victim, QStringLiteral("report"));
+    script_.installed = {QStringLiteral("soffice")};
+    script_.saveAnswer = QString();  // the save dialog is cancelled
+    window_->commands().dispatch(QStringLiteral("miFPrintWord"));
+    QCOMPARE(script_.saveDialogs, 1);
+    QVERIFY(script_.proposed.startsWith(programFilePath(QString::fromUtf8("保存命例/"))));
+    QVERIFY(script_.started.isEmpty());
+    window_->commands().dispatch(QStringLiteral("miFSave"));
+    QCOMPARE(script_.saveDialogs, 2);
+    QCOMPARE(readAll(victim), QByteArray("precious"));
+    QVERIFY(d->filePath().isEmpty());
   }
 
   void unreadableFilesLeaveNoWindow_data() {
@@ -412,7 +464,8 @@ class DocumentFilesTest : public QObject {
       rtf::appendText(pillars, QString::fromUtf8(piece), QString::fromUtf8(piece) == QString::fromUtf8("↑") ? red : plain);
     header.mark = bold;
     pillars.mark = plain;
-    report.paragraphs = {header, pillars};
+    report.append(header);
+    report.append(pillars);
     ReportDocument* d = window_->loadNewDoc();
     rtf::setDocumentContent(*d->editor()->document(), report);
     script_.saveAnswer = tempPath("lo.rtf");
