@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "shell/about_box.h"
+#include "shell/child_signals.h"
 #include "shell/command_dispatcher.h"
 #include "shell/folder_menus.h"
 #include "shell/month_menu_target.h"
@@ -61,6 +62,7 @@ MainWindow::MainWindow(QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
+  disconnectDescendantsFrom(*this);
   if (theMainWindow == this) theMainWindow = nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "shell/child_signals.h"
 #include "shell/rich_clipboard.h"
 #include "shell/rtf/rtf_textdocument.h"
 
@@ -65,6 +66,8 @@ ReportDocument::ReportDocument(QWidget* parent) : QWidget(parent), editor_(new R
 
 // The page colour lives in the document (so it is saved with it); the editor's base colour
 // follows it so that the area below the last line has the same colour.
+ReportDocument::~ReportDocument() { disconnectDescendantsFrom(*this); }
+
 QColor ReportDocument::backgroundColor() const {
   if (const auto c = rtf::documentBackground(*editor_->document())) return *c;
   return editor_->palette().color(QPalette::Base);
