@@ -95,11 +95,15 @@ bool parseWhole(std::string_view s, long long& out) {
   return r.ec == std::errc() && r.ptr == s.data() + s.size() && !s.empty();
 }
 
+// Sizes a report can be read in: smaller is invisible, larger fills a page with one character.
+constexpr double kMinFontPoints = 4;
+constexpr double kMaxFontPoints = 200;
+
 bool parsePoints(std::string_view s, double& out) {
   if (s.empty() || s.front() == '+') return false;
   const auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-  return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(out) && out > 0 &&
-         out <= 1638;
+  return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(out) &&
+         out >= kMinFontPoints && out <= kMaxFontPoints;
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace tess {
 struct ReportOptions {
   std::string fontName = "宋体";           // line 1
   std::string fontSizeText = "12";         // line 2 as written: a size name or points
-  double fontPoints = 12;                  // line 2 through fontSizeToPoints
+  double fontPoints = 12;                  // line 2 through fontSizeToPoints, 4 to 200 points
   std::uint32_t textColour = 0;            // line 3, red + 256 * green + 65536 * blue
   std::uint32_t backgroundColour = 13625548;  // line 4 (red 204, green 232, blue 207)
   int liuqinPrinciple = 0;                 // line 5, 0 or 1

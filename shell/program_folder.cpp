@@ -37,10 +37,10 @@ QString programFilePath(const QString& relative) { return QDir(programFolder()).
 bool ensureProgramFolder() {
   const QString folder = programFolder();
   if (folder.isEmpty()) return false;
-  const bool firstStart = !QFileInfo::exists(folder);
-  if (firstStart && !QDir().mkpath(folder)) return false;
-  bool ok = true;
-  if (firstStart) ok = copyShippedTree(folder);
+  if (!QDir().mkpath(folder)) return false;
+  // Every start: a shipped text that is missing (a folder made by an older version, a text
+  // removed by accident) arrives; one the user has is never overwritten.
+  bool ok = copyShippedTree(folder);
   const QString cases = QDir(folder).filePath(QStringLiteral("保存命例"));
   if (!QFileInfo::exists(cases)) ok = QDir().mkpath(cases) && ok;
   return ok;

@@ -66,6 +66,14 @@ TEST(ReportOptions, ShortFileAndBadNumbersFallBackPerLine) {
       {"a=b\n字号=10.5\n前景色=red\n背景色=-5\n六亲原则=2\n", 10.5, 0, 13625548, 0},
       {"a=b\n字号=大号\n前景色=16777216\n背景色=12x\n六亲原则=1.0\n", 12, 0, 13625548, 0},
       {"a=b\n字号=0\n前景色=  65280 \n背景色=255\n六亲原则=1", 12, 65280, 255, 1},
+      // Sizes outside 4 to 200 points would show invisible or page-filling text.
+      {"a=b\n字号=0.0001\n", 12, 0, 13625548, 0},
+      {"a=b\n字号=3.9\n", 12, 0, 13625548, 0},
+      {"a=b\n字号=1638\n", 12, 0, 13625548, 0},
+      {"a=b\n字号=200.5\n", 12, 0, 13625548, 0},
+      {"a=b\n字号=4\n", 4, 0, 13625548, 0},
+      {"a=b\n字号=八号\n", 8, 0, 13625548, 0},
+      {"a=b\n字号=200\n", 200, 0, 13625548, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);

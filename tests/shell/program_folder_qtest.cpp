@@ -45,11 +45,37 @@ class ProgramFolderTest : public QObject {
   void laterStartsKeepTheUsersChanges() {
     QVERIFY(ensureProgramFolder());
     const QString help = programFilePath(QStringLiteral("问题反馈.txt"));
-    QVERIFY(QFile::remove(help));
+    QFile edited(help);
+    QVERIFY(edited.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    edited.write("my own notes");
+    edited.close();
     QDir(programFilePath(QStringLiteral("保存命例"))).removeRecursively();
     QVERIFY(ensureProgramFolder());
-    QVERIFY(!QFile::exists(help));  // a deleted text stays deleted
+    QVERIFY(edited.open(QIODevice::ReadOnly));
+    QCOMPARE(edited.readAll(), QByteArray("my own notes"));  // the user's text is kept
     QVERIFY(QDir(programFilePath(QStringLiteral("保存命例"))).exists());
+  }
+
+  // A folder made with only option.ini in it (an older version, a copied setting) still gets
+  // every shipped text, and option.ini stays as it was.
+  void eachMissingShippedTextArrives() {
+    QVERIFY(QDir().mkpath(programFolder()));
+    QFile options(programFilePath(QStringLiteral("option.ini")));
+    QVERIFY(options.open(QIODevice::WriteOnly));
+    options.write("字体=黑体\r\n");
+    options.close();
+    QVERIFY(ensureProgramFolder());
+    for (const char* name : {"历次更新.rtf", "问题反馈.txt", "软件使用说明.txt"})
+      QVERIFY2(QFile::exists(programFilePath(QString::fromUtf8(name))), name);
+    QVERIFY(QDir(programFilePath(QStringLiteral("命理知识")))
+                .entryList({QStringLiteral("*.txt")}, QDir::Files).size() >= 10);
+    QVERIFY(options.open(QIODevice::ReadOnly));
+    QCOMPARE(options.readAll(), QByteArray("字体=黑体\r\n"));
+
+    const QString help = programFilePath(QStringLiteral("问题反馈.txt"));
+    QVERIFY(QFile::remove(help));
+    QVERIFY(ensureProgramFolder());
+    QVERIFY(QFile::exists(help));
   }
 };
 
