@@ -11,14 +11,26 @@ namespace {
 
 constexpr std::size_t kPillarTextLength = 11;  // "甲子 丙寅 戊辰 庚午"
 
-// The text's characters, each a UTF-8 sequence; a stray byte counts as a character of its own.
+// The length in bytes of the UTF-8 character at `i`; a stray byte is a character of its own.
+std::size_t characterLength(std::string_view text, std::size_t i) {
+  const auto lead = static_cast<unsigned char>(text[i]);
+  const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+  std::size_t n = 1;
+  while (n < length && i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
+  return n;
+}
+
+std::size_t characterCount(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < text.size(); i += characterLength(text, i)) ++count;
+  return count;
+}
+
+// The text's characters, each a UTF-8 sequence.
 std::vector<std::string_view> charactersOf(std::string_view text) {
   std::vector<std::string_view> chars;
   for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    std::size_t n = 1;
-    while (n < length && i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
+    const std::size_t n = characterLength(text, i);
     chars.push_back(text.substr(i, n));
     i += n;
   }
@@ -31,12 +43,20 @@ std::string_view trimBlanks(std::string_view s) {
   return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
-std::string replaceDoubleBlanks(const std::string& s) {
+// The text as `rounds` passes of "replace each double blank by one" leave it, in one pass: a
+// pass turns a run of k blanks into ceil(k / 2), and runs never touch each other.
+std::string collapseBlankRuns(std::string_view s, std::size_t rounds) {
   std::string out;
   out.reserve(s.size());
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    out.push_back(s[i]);
-    if (s[i] == ' ' && i + 1 < s.size() && s[i + 1] == ' ') ++i;
+  for (std::size_t i = 0; i < s.size();) {
+    if (s[i] != ' ') {
+      out.push_back(s[i++]);
+      continue;
+    }
+    std::size_t run = 0;
+    for (; i < s.size() && s[i] == ' '; ++i) ++run;
+    for (std::size_t r = 0; r < rounds && run > 1; ++r) run = (run + 1) / 2;
+    out.append(run, ' ');
   }
   return out;
 }
@@ -45,10 +65,10 @@ std::string replaceDoubleBlanks(const std::string& s) {
 
 TypedPillars parseTypedPillars(std::string_view text) {
   TypedPillars result;
-  std::string s(trimBlanks(text));
-  const std::size_t length = charactersOf(s).size();
+  const std::string_view trimmed = trimBlanks(text);
+  const std::size_t length = characterCount(trimmed);
   if (length < kPillarTextLength) return result;
-  for (std::size_t round = 0; round < length - kPillarTextLength; ++round) s = replaceDoubleBlanks(s);
+  const std::string s = collapseBlankRuns(trimmed, length - kPillarTextLength);
 
   result.caption = kTypedCaption;
   const auto chars = charactersOf(s);

@@ -4,6 +4,9 @@
 #include "calendar/engine.h"
 #include "casting/vocabulary/vocabulary.h"
 #include "reverse/birth_search.h"
+#include "reverse/typed_pillars.h"
+
+#include <string>
 
 namespace {
 
@@ -21,5 +24,14 @@ void BM_ReverseSearchOneYear(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(tess::searchBirthDate(calendar, 1924, query));
 }
 BENCHMARK(BM_ReverseSearchOneYear)->Unit(benchmark::kMicrosecond);
+
+// The typed-pillars box at its limit of 32,767 characters, mostly blanks (target: well under 1 ms).
+void BM_ParseTypedPillarsLong(benchmark::State& state) {
+  std::string text = "甲子 丙寅 戊辰 戊午";
+  while (text.size() < 32'767) text += "  天 ";
+  for (auto _ : state) benchmark::DoNotOptimize(tess::parseTypedPillars(text));
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size()));
+}
+BENCHMARK(BM_ParseTypedPillarsLong)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -108,6 +108,20 @@ TEST(TypedPillars, ReadsCorrectsAndRefuses) {
   }
 }
 
+// The box takes 32,767 characters and a paste may hold more: the blanks are collapsed in one
+// pass, so a long text is read at once instead of after minutes of repeated passes.
+TEST(TypedPillars, LongTextsAreReadLikeShortOnes) {
+  const std::string wide = "甲子" + std::string(1'000'000, ' ') + "丙寅 戊辰 戊午";
+  const TypedPillars spaced = parseTypedPillars(wide);
+  EXPECT_EQ(spaced.outcome, TypedPillars::Outcome::Parsed);
+  EXPECT_EQ(spaced.caption, "方式二");
+  EXPECT_EQ(spaced.choice, (PillarChoice{0, 0, 0, 4, 2, 6}));
+
+  std::string tail = "甲子 丁寅 戊辰 庚午 ";
+  for (int i = 0; i < 100'000; ++i) tail += "天  地 ";
+  EXPECT_EQ(parseTypedPillars(tail).caption, "方式二  干支不匹配!");
+}
+
 TEST(TypedPillars, BranchesPlaceTheMonthAndHour) {
   const TypedPillars t = parseTypedPillars("癸亥 乙丑 癸亥 癸亥");
   ASSERT_EQ(t.outcome, TypedPillars::Outcome::Parsed);
