@@ -18,7 +18,8 @@ constexpr const char* kHelp =
     "GetChineseAnimal, GetConstellation, getyearGZH, getmonthGZH, getdayGZH, gettimeGZH\n"
     "and getqiyun (an object with the keys \"男\" and \"女\").\n"
     "Without a date-time argument it reads one date-time per line from standard input\n"
-    "and writes one JSON object per line; blank lines are skipped.\n"
+    "and writes one JSON object per line; blank lines are skipped, and a line that is no\n"
+    "date-time is answered with {\"error\": \"...\"}.\n"
     "\n"
     "  --value DATE  the calendar's current Value, answered in place of dates outside\n"
     "                1901-01-01 00:00 .. 2100-12-31 00:00 (default: today)\n";
@@ -101,10 +102,13 @@ int runCalendar(const std::vector<std::string>& args) {
   for (long long number = 1; std::getline(std::cin, line); ++number) {
     const std::string text = trimmed(line);
     if (text.empty()) continue;
+    // A bad line is answered with its error and the lines after it are still answered, so the
+    // answers stay line for line with the requests.
     const auto t = vestrel::DateTime::parse(text);
     if (!t) {
-      std::cout.flush();
-      return cli::usageError("calendar", "line " + std::to_string(number) + ": " + malformed(text));
+      std::cout << cli::oneFieldJson("error", "line " + std::to_string(number) + ": " + malformed(text))
+                << '\n';
+      continue;
     }
     std::cout << answers(cal, t->toAutomation()) << '\n';
   }

@@ -195,6 +195,16 @@ std::string resolvePlace(tess::ChartRequest& r, bool countyIndexGiven) {
   return "unknown county \"" + r.countyText + "\" in " + r.provinceText;
 }
 
+// The report text for a terminal: control characters a typed name may carry (ESC, BEL) are
+// dropped, as the RTF output drops them; tabs and line ends stay.
+std::string printableReport(std::string text) {
+  std::erase_if(text, [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return (u < 0x20 && c != '\t' && c != '\r' && c != '\n') || u == 0x7F;
+  });
+  return text;
+}
+
 // Casts a job: the JSON chart, report text or RTF with status 0, or the message of a refusal
 // (status 1) or of an invalid request (status 2).
 std::pair<std::string, int> runJob(Job& job) {
@@ -207,7 +217,7 @@ std::pair<std::string, int> runJob(Job& job) {
   const DateTime now = job.clock ? *job.clock : vestrel::DateTime::fromSeconds(0);
   const auto insertions = tess::buildReport(job.request, state, job.look.predictorInfo, now);
   if (job.format == Format::Rtf) return {tess::rtf::reportToRtf(insertions, job.look).toStdString(), 0};
-  return {reportText(insertions), 0};
+  return {printableReport(reportText(insertions)), 0};
 }
 
 // The local clock now, as the report header names it.
@@ -380,7 +390,7 @@ std::optional<Job> jobFromLine(std::string_view line, std::string& error) {
   if (!members) return std::nullopt;
   Job job;
   tess::ChartRequest& r = job.request;
-  bool haveDate = false, countyIndexGiven = false;
+  bool haveDate = false, haveHour = false, haveSex = false, countyIndexGiven = false;
   for (auto& [key, value] : *members) {
     const auto text = [&](std::string& out) {
       if (auto* s = std::get_if<std::string>(&value)) return out = *s, true;
@@ -405,9 +415,9 @@ std::optional<Job> jobFromLine(std::string_view line, std::string& error) {
         r.pickedDate = *d;
         haveDate = true;
       }
-    } else if (key == "hourText") ok = text(r.hourText);
+    } else if (key == "hourText") ok = haveHour = text(r.hourText);
     else if (key == "minuteText") ok = text(r.minuteText);
-    else if (key == "sex") ok = text(r.sex);
+    else if (key == "sex") ok = haveSex = text(r.sex);
     else if (key == "name") ok = text(r.name);
     else if (key == "provinceText") ok = text(r.provinceText);
     else if (key == "countyText") ok = text(r.countyText);
@@ -449,8 +459,10 @@ std::optional<Job> jobFromLine(std::string_view line, std::string& error) {
     }
     if (!ok) return std::nullopt;
   }
-  if (!haveDate) {
-    error = "pickedDate is missing";
+  // As the options do, a request names its hour and sex: a chart cast for a guessed 男 at 00时
+  // would be answered as if it were asked for.
+  if (!haveDate || !haveHour || !haveSex) {
+    error = !haveDate ? "pickedDate is missing" : !haveHour ? "hourText is missing" : "sex is missing";
     return std::nullopt;
   }
   error = resolvePlace(r, countyIndexGiven);

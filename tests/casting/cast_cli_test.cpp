@@ -106,20 +106,42 @@ TEST_F(CastCli, BatchAnswersEveryLine) {
       "{\"pickedDate\":\"1990-06-10\",\"hourText\":\"05时\",\"minuteText\":\"30分\",\"sex\":\"男\","
       "\"name\":\"某君\",\"format\":\"report\",\"clock\":\"2026-12-12 08:05:09\"}\n"
       "not json\n"
-      "{\"pickedDate\":\"1990-06-10\",\"useTrueSolar\":true}\n"
-      "{\"pickedDate\":\"1990-06-10\",\"provinceText\":\"北京\",\"countyIndex\":99}\n"
-      "{\"pickedDate\":\"2100-12-31\",\"hourText\":\"23时\",\"sex\":\"女\",\"withBoneWeight\":true}\n";
+      "{\"pickedDate\":\"1990-06-10\",\"hourText\":\"05时\",\"sex\":\"男\",\"useTrueSolar\":true}\n"
+      "{\"pickedDate\":\"1990-06-10\",\"hourText\":\"05时\",\"sex\":\"男\",\"provinceText\":\"北京\","
+      "\"countyIndex\":99}\n"
+      "{\"pickedDate\":\"2100-12-31\",\"hourText\":\"23时\",\"sex\":\"女\",\"withBoneWeight\":true}\n"
+      // A request without its sex or hour is not cast for a guessed 男 or 00时.
+      "{\"pickedDate\":\"1990-06-10\",\"hourText\":\"05时\"}\n"
+      "{\"pickedDate\":\"1990-06-10\",\"sex\":\"女\"}\n";
   CliRun r = run("", input);
   EXPECT_EQ(r.status, 0);
   std::vector<std::string> lines;
   for (std::size_t at = 0, nl; (nl = r.out.find('\n', at)) != std::string::npos; at = nl + 1)
     lines.push_back(r.out.substr(at, nl - at));
-  ASSERT_EQ(lines.size(), 5u);
+  ASSERT_EQ(lines.size(), 7u);
   EXPECT_EQ(lines[0].rfind("{\"report\":\"求测人  某君    求测日期 2026年12月12日 08:05:09\\r\\n", 0), 0u);
   EXPECT_EQ(lines[1].rfind("{\"error\":", 0), 0u);
   EXPECT_EQ(lines[2].rfind("{\"refused\":", 0), 0u);
   EXPECT_EQ(lines[3].rfind("{\"error\":\"countyIndex 99", 0), 0u);
   EXPECT_EQ(lines[4].rfind("{\"birthInstant\":\"2100-12-31 23:01:00\"", 0), 0u);
+  EXPECT_EQ(lines[5], "{\"error\":\"sex is missing\"}");
+  EXPECT_EQ(lines[6], "{\"error\":\"hourText is missing\"}");
+}
+
+// A name may carry control characters (pasted escape sequences, a bell): the report text for a
+// terminal drops them, as the RTF output does, and keeps the rest of the name.
+TEST_F(CastCli, ReportTextDropsControlCharactersOfTheName) {
+  const std::string input =
+      "{\"pickedDate\":\"1990-06-10\",\"hourText\":\"05时\",\"sex\":\"男\",\"name\":\"某\\u001b[31m君\\u0007\","
+      "\"format\":\"report\",\"clock\":\"2026-12-12 08:05:09\"}\n";
+  const CliRun batch = run("", input);
+  EXPECT_EQ(batch.out.rfind("{\"report\":\"求测人  某[31m君    求测日期", 0), 0u) << batch.out;
+  const CliRun single = run("--date 1990-06-10 --time 05:30 --sex 男 --format report --name "
+                            "\"$(printf '\\033[31m\\007某君')\"" + kClock);
+  EXPECT_EQ(single.status, 0);
+  EXPECT_EQ(single.out.find('\x1b'), std::string::npos);
+  EXPECT_EQ(single.out.find('\x07'), std::string::npos);
+  EXPECT_EQ(single.out.rfind("求测人  [31m某君", 0), 0u) << single.out;
 }
 
 }  // namespace
