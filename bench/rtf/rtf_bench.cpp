@@ -13,6 +13,8 @@
 #include <QGuiApplication>
 #include <QTextDocument>
 
+#include "tests/support/large_rtf.h"
+
 namespace {
 
 void ensureApplication() {
@@ -70,9 +72,33 @@ BENCHMARK(BM_RtfReadReport)->Unit(benchmark::kMillisecond);
 // The parts: RTF bytes to content only, and the command line's report to RTF without a document.
 void BM_RtfParseReport(benchmark::State& state) {
   const QByteArray rtf = tess::rtf::reportToRtf(fullReport(), tess::ReportOptions{});
-  for (auto _ : state) benchmark::DoNotOptimize(tess::rtf::readRtf(rtf).document.paragraphs.size());
+  for (auto _ : state) benchmark::DoNotOptimize(tess::rtf::readRtf(rtf).document.paragraphCount());
 }
 BENCHMARK(BM_RtfParseReport)->Unit(benchmark::kMillisecond);
+
+// A 10 MB file of short paragraphs and small groups through the reader alone (target: 50 MB/s
+// or more; its peak memory is checked by rtf_reader_memory_test).
+void BM_RtfParseLarge(benchmark::State& state) {
+  const QByteArray rtf = tess::testing::largeRtf(10 << 20);
+  size_t paragraphs = 0;
+  for (auto _ : state) paragraphs = tess::rtf::readRtf(rtf).document.paragraphCount();
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * rtf.size());
+  state.counters["paragraphs"] = double(paragraphs);
+}
+BENCHMARK(BM_RtfParseLarge)->Unit(benchmark::kMillisecond);
+
+// Opening 1 MB of such RTF in a document, as the editor does (target: at most 2 s).
+void BM_RtfOpenMegabyte(benchmark::State& state) {
+  ensureApplication();
+  const QByteArray rtf = tess::testing::largeRtf(1 << 20);
+  for (auto _ : state) {
+    QTextDocument document;
+    tess::rtf::loadRtf(document, rtf);
+    benchmark::DoNotOptimize(document.characterCount());
+  }
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * rtf.size());
+}
+BENCHMARK(BM_RtfOpenMegabyte)->Unit(benchmark::kMillisecond);
 
 void BM_RtfReportToRtf(benchmark::State& state) {
   for (auto _ : state)

@@ -76,7 +76,15 @@ QString decodeWith(int codePage, QByteArrayView bytes) {
       decoder = std::make_unique<QStringDecoder>(QStringConverter::Latin1,
                                                  QStringDecoder::Flag::Stateless);
   }
-  return decoder->decode(bytes);
+  // A multi-byte character cut short at the end (a lone GBK lead byte) would be dropped without
+  // a trace; a line feed after it, which no such character takes as its next byte, makes the
+  // decoder show it as U+FFFD.
+  QByteArray terminated;
+  terminated.reserve(bytes.size() + 1);
+  terminated.append(bytes).append('\n');
+  QString text = decoder->decode(terminated);
+  if (text.endsWith(u'\n')) text.chop(1);
+  return text;
 }
 
 // GBK form of every BMP character, built once by encoding the whole plane in GB18030 and keeping

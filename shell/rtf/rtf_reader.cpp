@@ -1,13 +1,13 @@
 #include "shell/rtf/rtf_reader.h"
 
 #include "shell/rtf/rtf_codepages.h"
+#include "shell/rtf/rtf_pictures.h"
 
-#include <QBuffer>
-#include <QImageReader>
 
 #include <algorithm>
 #include <map>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace tess::rtf {
@@ -69,7 +69,7 @@ struct PictureInProgress {
 
 // Destinations that are not shown and carry no \* mark in files written by word processors.
 bool isSkippedDestination(std::string_view w) {
-  static const std::string_view kWords[] = {
+  static const std::unordered_set<std::string_view> kWords = {
       "stylesheet", "info",      "header",    "headerl",   "headerr",    "headerf",
       "footer",     "footerl",   "footerr",   "footerf",   "footnote",   "annotation",
       "nonshppict", "fldinst",   "objdata",   "objclass",  "xe",         "tc",
@@ -81,9 +81,7 @@ bool isSkippedDestination(std::string_view w) {
       "ftnsep",     "ftnsepc",   "ftncn",     "aftnsep",   "aftnsepc",   "aftncn",
       "bkmkstart",  "bkmkend",   "pn",        "pnseclvl",  "pntxta",     "pntxtb",
       "fchars",     "lchars",    "private",   "mmathPr",   "object",     "result"};
-  for (std::string_view k : kWords)
-    if (w == k) return true;
-  return false;
+  return kWords.contains(w);
 }
 
 // Control words that stand for one character.
@@ -136,9 +134,10 @@ class Reader {
     if (at < 0) return result;
     result.isRtf = true;
     pos_ = at;
+    document_.reserveForInput(in_.size() - at);
     result.complete = parse();
     flushBytes();
-    if (!paragraph_.runs.empty() && !stack_.empty()) endParagraph();
+    if (document_.paragraphHasRuns() && !stack_.empty()) endParagraph();
     result.document = std::move(document_);
     return result;
   }
@@ -166,11 +165,33 @@ class Reader {
         ++pos_;
         character(u'\t');
       } else {
-        ++pos_;
-        textByte(static_cast<unsigned char>(c));
+        textRun();
       }
     }
     return false;
+  }
+
+  // Plain bytes up to the next brace, backslash, tab or line end, taken as one piece: long text
+  // costs one code-page lookup instead of one per byte.
+  void textRun() {
+    const qsizetype n = in_.size();
+    qsizetype end = pos_ + 1;
+    while (end < n) {
+      const char c = in_[end];
+      if (c == '{' || c == '}' || c == '\\' || c == '\r' || c == '\n' || c == '\t') break;
+      ++end;
+    }
+    if (stack_.empty() || state().dest != Dest::Body) {
+      for (; pos_ < end; ++pos_) textByte(static_cast<unsigned char>(in_[pos_]));
+      return;
+    }
+    for (; pos_ < end && skip_ > 0; ++pos_) --skip_;  // fallback characters after \uN
+    if (pos_ == end) return;
+    const int cp = byteCodePage();
+    if (!bytes_.isEmpty() && cp != bytesCodePage_) flushBytes();
+    bytesCodePage_ = cp;
+    bytes_.append(in_.sliced(pos_, end - pos_));
+    pos_ = end;
   }
 
   State& state() { return stack_.back(); }
@@ -197,7 +218,7 @@ class Reader {
     }
     if (stack_.empty()) return true;
     // The end of the document ends its last paragraph, which has no \par of its own.
-    if (stack_.size() == 1 && !paragraph_.runs.empty()) endParagraph();
+    if (stack_.size() == 1 && document_.paragraphHasRuns()) endParagraph();
     const State closed = stack_.back();
     stack_.pop_back();
     const Dest parent = stack_.empty() ? Dest::Body : stack_.back().dest;
@@ -367,7 +388,9 @@ class Reader {
       return;
     }
     if (w == "u" && hasParam) {
-      const auto unit = static_cast<char16_t>(p < 0 ? p + 65536 : p);
+      // Values past 16 bits (negative ones stand for 32768-65535) name no character.
+      const bool inRange = p >= -32768 && p <= 65535;
+      const auto unit = inRange ? static_cast<char16_t>(p < 0 ? p + 65536 : p) : char16_t(0xFFFD);
       character(unit);
       skip_ = s.uc;
       return;
@@ -484,23 +507,24 @@ class Reader {
     }
   }
 
+  // A picture is kept whenever it has bytes of a kind the editor knows, even when they cannot be
+  // decoded: it is then shown as a placeholder and written back as it came. Its size is taken
+  // from the goals or the header, within sane scales and within the page.
   void finishPicture() {
     PictureInProgress pic = std::move(picture_);
     picture_ = PictureInProgress{};
     if (pic.format.isEmpty() || pic.data.isEmpty() || stack_.empty()) return;
-    QBuffer buffer(&pic.data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, pic.format);
-    const QSize pixels = reader.size();
-    if (!reader.canRead() || pixels.isEmpty()) return;
-    const auto scaled = [](long long goal, long long scale, int px) {
-      const double s = scale > 0 && scale <= 10000 ? scale / 100.0 : 1.0;
-      if (goal > 0 && goal <= 31680 * 20) return goal / 20.0 * s;  // twips to points
-      return px * 0.75 * s;                                        // pixels at 96 dpi
+    const QSize pixels = encodedPictureSize(pic.data, pic.format);
+    const auto shown = [](long long goal, long long scale, int px) {
+      constexpr long long kMaxGoalTwips = 31680;  // 22 inches
+      const double s = scale > 0 ? std::min(scale, 1000LL) / 100.0 : 1.0;
+      if (goal > 0) return std::min(goal, kMaxGoalTwips) / 20.0 * s;  // twips to points
+      return px > 0 ? px * 0.75 * s : 0.0;                             // pixels at 96 dpi
     };
-    Picture picture{pic.data, pic.format, scaled(pic.widthGoal, pic.scaleX, pixels.width()),
-                    scaled(pic.heightGoal, pic.scaleY, pixels.height())};
-    paragraph_.runs.push_back(Run{QString(), currentFormat(), std::move(picture)});
+    const QSizeF size = boundedShownSize(QSizeF(shown(pic.widthGoal, pic.scaleX, pixels.width()),
+                                                shown(pic.heightGoal, pic.scaleY, pixels.height())));
+    Picture picture{pic.data, pic.format, size.width(), size.height()};
+    document_.appendPicture(std::move(picture), currentFormat());
   }
 
   void binary(long long count) {
@@ -593,7 +617,7 @@ class Reader {
     if (stack_.empty()) return;
     switch (state().dest) {
       case Dest::Body:
-        appendText(paragraph_, shownText(text), currentFormat());
+        document_.appendText(shownText(text), currentFormat());
         return;
       case Dest::FontTable:
         fontName_ += text;
@@ -635,10 +659,7 @@ class Reader {
   void endParagraph() {
     flushBytes();
     if (stack_.empty()) return;
-    paragraph_.alignment = state().alignment;
-    paragraph_.mark = currentFormat();
-    document_.paragraphs.push_back(std::move(paragraph_));
-    paragraph_ = Paragraph{};
+    document_.endParagraph(state().alignment, currentFormat());
   }
 
   static bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -690,7 +711,6 @@ class Reader {
   CharFormat cachedFormat_;
 
   Document document_;
-  Paragraph paragraph_;
 };
 
 }  // namespace

@@ -42,7 +42,7 @@ Document reportContent(const std::vector<ReportInsertion>& insertions, const Rep
         if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
         runStart = i + 1;
         finish(paragraph);
-        document.paragraphs.push_back(std::move(paragraph));
+        document.append(paragraph);
         paragraph = Paragraph{};
         paragraph.mark = format;  // a new line takes the format of the break that made it
       } else if (QStringView(text).sliced(i).startsWith(highlight)) {
@@ -55,7 +55,7 @@ Document reportContent(const std::vector<ReportInsertion>& insertions, const Rep
     flush(text.size());
   }
   finish(paragraph);
-  document.paragraphs.push_back(std::move(paragraph));
+  document.append(paragraph);
   return document;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/rtf/rtf_textdocument.h"
 
+#include "shell/rtf/rtf_pictures.h"
 #include "shell/rtf/rtf_writer.h"
 
 #include <QBuffer>
@@ -17,6 +18,11 @@ namespace tess::rtf {
 namespace {
 
 constexpr double kPointsPerPixel = 0.75;  // 96 pixels to the inch
+
+// A picture read from RTF keeps the bytes it came in on its image format, so that saving writes
+// back what was read (also when it could not be shown) instead of encoding the shown image anew.
+constexpr int kPictureBytesProperty = QTextFormat::UserProperty + 1;
+constexpr int kPictureKindProperty = QTextFormat::UserProperty + 2;
 
 QString defaultFamily(const QTextDocument& document) {
   const QString family = document.defaultFont().family();
@@ -88,6 +94,11 @@ Qt::Alignment toQt(Alignment a) {
 }
 
 std::optional<Picture> pictureOf(const QTextImageFormat& format, const QTextDocument& document) {
+  if (format.hasProperty(kPictureBytesProperty)) {
+    return Picture{format.property(kPictureBytesProperty).toByteArray(),
+                   format.property(kPictureKindProperty).toByteArray(),
+                   format.width() * kPointsPerPixel, format.height() * kPointsPerPixel};
+  }
   const QVariant resource = document.resource(QTextDocument::ImageResource, QUrl(format.name()));
   QByteArray data;
   QByteArray kind;
@@ -149,7 +160,7 @@ Document contentOf(const QTextDocument& document, int from, int to) {
           break;
         }
     }
-    out.paragraphs.push_back(std::move(paragraph));
+    out.append(paragraph);
     // Stop unless the range takes in this paragraph's end as well.
     if (block.position() + block.length() - 1 >= to) break;
   }
@@ -165,13 +176,21 @@ void insertRuns(QTextCursor& cursor, const Paragraph& paragraph) {
   QTextDocument* document = cursor.document();
   for (const Run& run : paragraph.runs) {
     if (run.picture) {
+      // Decoded here once: the editor paints the decoded image and never decodes again.
+      QImage shown = decodePicture(*run.picture);
+      const QSizeF fallback = shown.isNull() ? QSizeF(72, 72) : QSizeF(shown.size()) * kPointsPerPixel;
+      const QSizeF size =
+          boundedShownSize(QSizeF(run.picture->widthPt, run.picture->heightPt), fallback);
+      if (shown.isNull()) shown = picturePlaceholder();
       const QString name = newPictureName();
-      document->addResource(QTextDocument::ImageResource, QUrl(name), run.picture->data);
+      document->addResource(QTextDocument::ImageResource, QUrl(name), shown);
       QTextImageFormat image;
       image.merge(toQt(run.format));
       image.setName(name);
-      image.setWidth(run.picture->widthPt / kPointsPerPixel);
-      image.setHeight(run.picture->heightPt / kPointsPerPixel);
+      image.setWidth(size.width() / kPointsPerPixel);
+      image.setHeight(size.height() / kPointsPerPixel);
+      image.setProperty(kPictureBytesProperty, run.picture->data);
+      image.setProperty(kPictureKindProperty, run.picture->format);
       cursor.insertImage(image);
     } else {
       cursor.insertText(run.text, toQt(run.format));
@@ -200,12 +219,12 @@ void setDocumentBackground(QTextDocument& document, const std::optional<QColor>&
 
 Document documentContent(const QTextDocument& document) {
   Document out = contentOf(document, 0, document.characterCount() - 1);
-  if (out.paragraphs.empty()) {
+  if (out.empty()) {
     Paragraph empty;
     const QTextBlock first = document.firstBlock();
     empty.alignment = fromQt(first.blockFormat().alignment());
     empty.mark = fromQt(first.charFormat(), document);
-    out.paragraphs.push_back(empty);
+    out.append(empty);
   }
   out.background = documentBackground(document);
   return out;
@@ -219,10 +238,9 @@ Document selectionContent(const QTextCursor& cursor) {
 void insertContent(QTextCursor& cursor, const Document& content) {
   cursor.beginEditBlock();
   cursor.removeSelectedText();
-  bool first = true;
-  for (const Paragraph& paragraph : content.paragraphs) {
-    if (!first) cursor.insertBlock(blockFormatOf(paragraph), toQt(paragraph.mark));
-    first = false;
+  for (size_t i = 0; i < content.paragraphCount(); ++i) {
+    const Paragraph paragraph = content.paragraph(i);
+    if (i > 0) cursor.insertBlock(blockFormatOf(paragraph), toQt(paragraph.mark));
     insertRuns(cursor, paragraph);
   }
   cursor.endEditBlock();
@@ -233,8 +251,8 @@ void setDocumentContent(QTextDocument& document, const Document& content) {
   document.setUndoRedoEnabled(false);
   document.clear();
   QTextCursor cursor(&document);
-  if (!content.paragraphs.empty()) {
-    const Paragraph& first = content.paragraphs.front();
+  if (!content.empty()) {
+    const Paragraph first = content.paragraph(0);
     cursor.setBlockFormat(blockFormatOf(first));
     cursor.setBlockCharFormat(toQt(first.mark));
   }

@@ -1,6 +1,7 @@
 #include "shell/rtf/rtf_writer.h"
 
 #include "shell/rtf/rtf_codepages.h"
+#include "shell/rtf/rtf_pictures.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -37,7 +38,7 @@ struct FontEntry {
 class Writer {
  public:
   Writer(const Document& document, const WriteOptions& options)
-      : document_(document), options_(options) {}
+      : document_(document), paragraphs_(document.paragraphs()), options_(options) {}
 
   QByteArray write() {
     collectTables();
@@ -48,7 +49,7 @@ class Writer {
     out_ += "{\\*\\generator Tessarimbolux;}";
     if (document_.background) writeBackground(*document_.background);
     out_ += "\\viewkind4\\uc1\r\n";
-    for (const Paragraph& paragraph : document_.paragraphs) writeParagraph(paragraph);
+    for (const Paragraph& paragraph : paragraphs_) writeParagraph(paragraph);
     out_ += "}\r\n";
     return out_;
   }
@@ -56,7 +57,7 @@ class Writer {
  private:
   qsizetype estimateSize() const {
     qsizetype n = 1024;
-    for (const Paragraph& p : document_.paragraphs) {
+    for (const Paragraph& p : paragraphs_) {
       n += 32;
       for (const Run& r : p.runs) n += r.text.size() * 12 + (r.picture ? r.picture->data.size() * 2 + 256 : 16);
     }
@@ -93,7 +94,7 @@ class Writer {
   // Fonts and colours in order of first use, so equal content gives equal bytes whatever the
   // default; the default font is listed only when some text relies on it or there is no text.
   void collectTables() {
-    for (const Paragraph& p : document_.paragraphs) {
+    for (const Paragraph& p : paragraphs_) {
       for (const Run& r : p.runs) noteFormat(r.format);
       noteFormat(p.mark);
     }
@@ -247,26 +248,32 @@ class Writer {
     }
   }
 
+  // Pictures that decode are stored as PNG, which every current word processor reads. One that
+  // does not (damaged, or beyond what may be decoded) is written back as the bytes it came in.
   void writePicture(const Picture& picture) {
-    QByteArray png = picture.data;
-    QSize pixels;
-    QImage image;
-    if (picture.format != "png" || !image.loadFromData(picture.data, "PNG")) {
-      // Everything is stored as PNG, which every current word processor reads.
-      if (!image.loadFromData(picture.data)) return;
-      png.clear();
-      QBuffer buffer(&png);
+    QByteArray bytes;
+    QByteArray blip = "pngblip";
+    QSize pixels = encodedPictureSize(picture.data, picture.format);
+    if (picture.format == "png" && pixels.isValid()) {
+      bytes = picture.data;
+    } else if (const QImage image = decodePicture(picture); !image.isNull()) {
+      QBuffer buffer(&bytes);
       buffer.open(QIODevice::WriteOnly);
       if (!image.save(&buffer, "PNG")) return;
+      pixels = image.size();
+    } else if (picture.format == "png" || picture.format == "jpeg") {
+      bytes = picture.data;
+      if (picture.format == "jpeg") blip = "jpegblip";
     }
-    pixels = image.size();
-    const double widthPt = picture.widthPt > 0 ? picture.widthPt : pixels.width() * 0.75;
-    const double heightPt = picture.heightPt > 0 ? picture.heightPt : pixels.height() * 0.75;
-    out_ += "{\\pict\\pngblip\\picw" + QByteArray::number(pixels.width()) + "\\pich" +
-            QByteArray::number(pixels.height()) + "\\picwgoal" +
-            QByteArray::number(std::lround(widthPt * 20)) + "\\pichgoal" +
+    if (bytes.isEmpty()) return;
+    const double widthPt = picture.widthPt > 0 ? picture.widthPt : std::max(pixels.width(), 1) * 0.75;
+    const double heightPt = picture.heightPt > 0 ? picture.heightPt : std::max(pixels.height(), 1) * 0.75;
+    out_ += "{\\pict\\" + blip;
+    if (pixels.isValid() && !pixels.isEmpty())
+      out_ += "\\picw" + QByteArray::number(pixels.width()) + "\\pich" + QByteArray::number(pixels.height());
+    out_ += "\\picwgoal" + QByteArray::number(std::lround(widthPt * 20)) + "\\pichgoal" +
             QByteArray::number(std::lround(heightPt * 20)) + "\r\n";
-    const QByteArray hex = png.toHex();
+    const QByteArray hex = bytes.toHex();
     for (qsizetype at = 0; at < hex.size(); at += 128) {
       out_ += hex.mid(at, 128);
       out_ += "\r\n";
@@ -276,6 +283,7 @@ class Writer {
   }
 
   const Document& document_;
+  const std::vector<Paragraph> paragraphs_;
   const WriteOptions& options_;
   std::vector<FontEntry> fonts_;
   std::vector<QRgb> colors_;

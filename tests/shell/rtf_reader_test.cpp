@@ -46,29 +46,29 @@ TEST(RtfReaderFixtures, WordPadOnChineseSystemDecodesGbkBytes) {
   EXPECT_TRUE(result.complete);
   const Document& d = result.document;
   EXPECT_EQ(plainText(d), QString::fromUtf8("求测人  某君\r\n加粗 ↑甲子 café\r\n居中黑体\r\n乙丑\t丙寅\r\n丁卯"));
-  ASSERT_EQ(d.paragraphs.size(), 4u);
-  const tess::rtf::Run& header = d.paragraphs[0].runs.at(0);
+  ASSERT_EQ(d.paragraphCount(), 4u);
+  const tess::rtf::Run header = d.paragraph(0).runs.at(0);
   EXPECT_EQ(header.format.family, QString::fromUtf8("宋体"));
   EXPECT_EQ(header.format.pointSize, 12);
   EXPECT_FALSE(header.format.color);
-  EXPECT_TRUE(runWith(d.paragraphs[1], QString::fromUtf8("加粗")).format.bold);
-  EXPECT_FALSE(runWith(d.paragraphs[1], QString::fromUtf8("甲子")).format.bold);
-  EXPECT_EQ(runWith(d.paragraphs[1], QString::fromUtf8("↑")).format.color, QColor(255, 0, 0));
-  EXPECT_EQ(runWith(d.paragraphs[1], QStringLiteral("caf")).format.family, QStringLiteral("Arial"));
-  const tess::rtf::Run& centred = d.paragraphs[2].runs.at(0);
-  EXPECT_EQ(d.paragraphs[2].alignment, Alignment::Center);
+  EXPECT_TRUE(runWith(d.paragraph(1), QString::fromUtf8("加粗")).format.bold);
+  EXPECT_FALSE(runWith(d.paragraph(1), QString::fromUtf8("甲子")).format.bold);
+  EXPECT_EQ(runWith(d.paragraph(1), QString::fromUtf8("↑")).format.color, QColor(255, 0, 0));
+  EXPECT_EQ(runWith(d.paragraph(1), QStringLiteral("caf")).format.family, QStringLiteral("Arial"));
+  const tess::rtf::Run centred = d.paragraph(2).runs.at(0);
+  EXPECT_EQ(d.paragraph(2).alignment, Alignment::Center);
   EXPECT_EQ(centred.format.family, QString::fromUtf8("黑体"));  // no \fcharset: the \ansicpg decides
   EXPECT_EQ(centred.format.pointSize, 16);
   EXPECT_EQ(centred.format.color, QColor(0, 0, 255));
-  EXPECT_EQ(d.paragraphs[3].alignment, Alignment::Left);  // \pard resets the alignment
+  EXPECT_EQ(d.paragraph(3).alignment, Alignment::Left);  // \pard resets the alignment
 }
 
 TEST(RtfReaderFixtures, WordFileWithUnicodeEscapesAndSkippedTables) {
   const Document d = read(fixture("unicode_word.rtf"));
   EXPECT_EQ(plainText(d), QString::fromUtf8("求测人某君↑\r\nyellowgreen under gone slanted\r\nright 😊"));
-  ASSERT_EQ(d.paragraphs.size(), 3u);
-  EXPECT_EQ(d.paragraphs[0].runs.at(0).format.family, QString::fromUtf8("宋体"));
-  const Paragraph& p = d.paragraphs[1];
+  ASSERT_EQ(d.paragraphCount(), 3u);
+  EXPECT_EQ(d.paragraph(0).runs.at(0).format.family, QString::fromUtf8("宋体"));
+  const Paragraph& p = d.paragraph(1);
   EXPECT_EQ(runWith(p, QStringLiteral("yellow")).format.background, QColor(255, 255, 0));
   EXPECT_EQ(runWith(p, QStringLiteral("green")).format.background, QColor(0, 128, 0));
   EXPECT_TRUE(runWith(p, QStringLiteral("under")).format.underline);
@@ -76,13 +76,13 @@ TEST(RtfReaderFixtures, WordFileWithUnicodeEscapesAndSkippedTables) {
   EXPECT_TRUE(runWith(p, QStringLiteral("slanted")).format.italic);
   EXPECT_EQ(runWith(p, QStringLiteral("gone")).format.pointSize, 10);
   EXPECT_EQ(runWith(p, QStringLiteral("gone")).format.family, QStringLiteral("Times New Roman"));
-  EXPECT_EQ(d.paragraphs[2].alignment, Alignment::Right);
+  EXPECT_EQ(d.paragraph(2).alignment, Alignment::Right);
 }
 
 TEST(RtfReaderFixtures, PicturesInPngAndJpegOthersLeftOut) {
   const Document d = read(fixture("pictures.rtf"));
-  ASSERT_EQ(d.paragraphs.size(), 3u);
-  const auto& first = d.paragraphs[0].runs;
+  ASSERT_EQ(d.paragraphCount(), 3u);
+  const auto& first = d.paragraph(0).runs;
   ASSERT_EQ(first.size(), 3u);
   EXPECT_EQ(first[0].text, QString::fromUtf8("图前"));
   ASSERT_TRUE(first[1].picture);
@@ -91,7 +91,7 @@ TEST(RtfReaderFixtures, PicturesInPngAndJpegOthersLeftOut) {
   EXPECT_DOUBLE_EQ(first[1].picture->widthPt, 4.5);  // 45 twips at 200 %
   EXPECT_DOUBLE_EQ(first[1].picture->heightPt, 1.5);
   EXPECT_EQ(first[2].text, QString::fromUtf8("图后"));
-  const auto& second = d.paragraphs[1].runs;
+  const auto& second = d.paragraph(1).runs;
   ASSERT_EQ(second.size(), 1u);
   ASSERT_TRUE(second[0].picture);
   EXPECT_EQ(second[0].picture->format, "jpeg");
@@ -103,15 +103,15 @@ TEST(RtfReaderFixtures, NestedDestinationsAreSkippedAsWholeGroups) {
   const Document d = read(fixture("nested_destinations.rtf"));
   EXPECT_EQ(plainText(d), QString::fromUtf8("链接 ab\r\n·\t项目\r\nA1\tB1\t\r\n"
                                             "brace { back\\slash } tilde\u00A0endsoft\r\n深"));
-  EXPECT_TRUE(runWith(d.paragraphs[0], QString::fromUtf8("链接")).format.underline);
+  EXPECT_TRUE(runWith(d.paragraph(0), QString::fromUtf8("链接")).format.underline);
 }
 
 TEST(RtfReaderFixtures, RichTextBoxFileWithoutCharsetsUsesTheCodePage) {
   const Document d = read(fixture("richtextbox_vb6.rtf"));
   EXPECT_EQ(plainText(d), QString::fromUtf8("四柱:\r\n↑戊辰"));
-  EXPECT_EQ(runWith(d.paragraphs[1], QString::fromUtf8("↑")).format.color, QColor(255, 0, 0));
-  EXPECT_FALSE(runWith(d.paragraphs[1], QString::fromUtf8("戊辰")).format.color.has_value() &&
-               *runWith(d.paragraphs[1], QString::fromUtf8("戊辰")).format.color != QColor(0, 0, 0));
+  EXPECT_EQ(runWith(d.paragraph(1), QString::fromUtf8("↑")).format.color, QColor(255, 0, 0));
+  EXPECT_FALSE(runWith(d.paragraph(1), QString::fromUtf8("戊辰")).format.color.has_value() &&
+               *runWith(d.paragraph(1), QString::fromUtf8("戊辰")).format.color != QColor(0, 0, 0));
 }
 
 // A report saved here, opened and saved again by LibreOffice Writer.
@@ -120,16 +120,16 @@ TEST(RtfReaderFixtures, LibreOfficeWriterFile) {
   ASSERT_TRUE(result.complete);
   const Document& d = result.document;
   EXPECT_EQ(plainText(d), QString::fromUtf8("求测人  某君\r\n        庚↑    壬↓\r\n居中小字"));
-  ASSERT_EQ(d.paragraphs.size(), 3u);
-  const CharFormat header = runWith(d.paragraphs[0], QString::fromUtf8("某君")).format;
+  ASSERT_EQ(d.paragraphCount(), 3u);
+  const CharFormat header = runWith(d.paragraph(0), QString::fromUtf8("某君")).format;
   EXPECT_TRUE(header.bold);
   EXPECT_EQ(header.pointSize, 14);
   EXPECT_EQ(header.family, QString::fromUtf8("宋体"));
-  EXPECT_EQ(runWith(d.paragraphs[1], QString::fromUtf8("↑")).format.color, QColor(255, 0, 0));
-  EXPECT_EQ(runWith(d.paragraphs[1], QString::fromUtf8("壬")).format.color, QColor(0, 0, 0));
-  EXPECT_FALSE(runWith(d.paragraphs[1], QString::fromUtf8("壬")).format.bold);
-  EXPECT_EQ(d.paragraphs[2].alignment, Alignment::Center);
-  EXPECT_EQ(runWith(d.paragraphs[2], QString::fromUtf8("居中")).format.pointSize, 10);
+  EXPECT_EQ(runWith(d.paragraph(1), QString::fromUtf8("↑")).format.color, QColor(255, 0, 0));
+  EXPECT_EQ(runWith(d.paragraph(1), QString::fromUtf8("壬")).format.color, QColor(0, 0, 0));
+  EXPECT_FALSE(runWith(d.paragraph(1), QString::fromUtf8("壬")).format.bold);
+  EXPECT_EQ(d.paragraph(2).alignment, Alignment::Center);
+  EXPECT_EQ(runWith(d.paragraph(2), QString::fromUtf8("居中")).format.pointSize, 10);
   EXPECT_EQ(d.background, QColor(204, 232, 207));
 }
 
@@ -158,6 +158,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"negative_u", R"({\rtf1 \u-243?})", "\xEF\xBC\x8D"},
         Case{"ansicpg936_bytes", R"({\rtf1\ansi\ansicpg936 \'d6\'d0\'ce\'c4})", "中文"},
         Case{"gbk_trail_byte_literal", R"({\rtf1\ansi\ansicpg936 \'81@})", "\xE4\xB8\x82"},
+        // Bytes and numbers that name no character show as U+FFFD, never as nothing or as
+        // some other character.
+        Case{"lone_gbk_lead_byte", R"({\rtf1\ansicpg936 A\'c4\par B})", "A\xEF\xBF\xBD\r\nB"},
+        Case{"lone_gbk_lead_byte_at_group_end", R"({\rtf1\ansicpg936 {A\'c4}B})", "A\xEF\xBF\xBD" "B"},
+        Case{"u_below_range", R"({\rtf1 \u-99999999999?x})", "\xEF\xBF\xBDx"},
+        Case{"u_just_below_range", R"({\rtf1 \u-32769?x})", "\xEF\xBF\xBDx"},
+        Case{"u_above_range", R"({\rtf1 \u65536?x\u99999999999?})", "\xEF\xBF\xBDx\xEF\xBF\xBD"},
+        Case{"u_range_ends", R"({\rtf1 \u-32768?\u65533?})", "\xE8\x80\x80\xEF\xBF\xBD"},
         Case{"charset_overrides_codepage",
              R"({\rtf1\ansi\ansicpg1252{\fonttbl{\f0\fcharset134 X;}{\f1\fcharset0 Y;}}\f0\'d6\'d0\f1\'e9})",
              "中é"},
@@ -181,22 +189,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RtfReaderFormat, PlainResetsAndPardResetsAlignment) {
   const Document d = read(R"({\rtf1{\colortbl;\red1\green2\blue3;}\qc\b\cf1 a\plain b\par\pard c})");
-  ASSERT_EQ(d.paragraphs.size(), 2u);
-  EXPECT_EQ(d.paragraphs[0].alignment, Alignment::Center);
-  EXPECT_TRUE(d.paragraphs[0].runs.at(0).format.bold);
-  EXPECT_EQ(d.paragraphs[0].runs.at(0).format.color, QColor(1, 2, 3));
-  EXPECT_FALSE(d.paragraphs[0].runs.at(1).format.bold);
-  EXPECT_FALSE(d.paragraphs[0].runs.at(1).format.color);
-  EXPECT_EQ(d.paragraphs[1].alignment, Alignment::Left);
+  ASSERT_EQ(d.paragraphCount(), 2u);
+  EXPECT_EQ(d.paragraph(0).alignment, Alignment::Center);
+  EXPECT_TRUE(d.paragraph(0).runs.at(0).format.bold);
+  EXPECT_EQ(d.paragraph(0).runs.at(0).format.color, QColor(1, 2, 3));
+  EXPECT_FALSE(d.paragraph(0).runs.at(1).format.bold);
+  EXPECT_FALSE(d.paragraph(0).runs.at(1).format.color);
+  EXPECT_EQ(d.paragraph(1).alignment, Alignment::Left);
 }
 
 TEST(RtfReaderFormat, GroupEndRestoresFormatting) {
   const Document d = read(R"({\rtf1\fs20 {\b\fs40 a}b})");
-  ASSERT_EQ(d.paragraphs.at(0).runs.size(), 2u);
-  EXPECT_TRUE(d.paragraphs[0].runs[0].format.bold);
-  EXPECT_EQ(d.paragraphs[0].runs[0].format.pointSize, 20);
-  EXPECT_FALSE(d.paragraphs[0].runs[1].format.bold);
-  EXPECT_EQ(d.paragraphs[0].runs[1].format.pointSize, 10);
+  ASSERT_EQ(d.paragraph(0).runs.size(), 2u);
+  EXPECT_TRUE(d.paragraph(0).runs[0].format.bold);
+  EXPECT_EQ(d.paragraph(0).runs[0].format.pointSize, 20);
+  EXPECT_FALSE(d.paragraph(0).runs[1].format.bold);
+  EXPECT_EQ(d.paragraph(0).runs[1].format.pointSize, 10);
 }
 
 TEST(RtfReaderFormat, BackgroundShapeGivesThePageColour) {
@@ -208,7 +216,7 @@ TEST(RtfReaderFormat, BackgroundShapeGivesThePageColour) {
 
 TEST(RtfReaderFormat, ColourIndexOutsideTheTableIsAutomatic) {
   const Document d = read(R"({\rtf1{\colortbl;\red255\green0\blue0;}\cf7 a\highlight9 b})");
-  for (const tess::rtf::Run& r : d.paragraphs.at(0).runs) {
+  for (const tess::rtf::Run& r : d.paragraph(0).runs) {
     EXPECT_FALSE(r.format.color);
     EXPECT_FALSE(r.format.background);
   }
@@ -218,7 +226,7 @@ TEST(RtfReaderInput, NotRtf) {
   for (const char* input : {"", "plain text", "{\\rt", "{\\rtx", "\xFF\xFE{\x00\\\x00"}) {
     const ReadResult r = readRtf(QByteArrayView(input));
     EXPECT_FALSE(r.isRtf) << input;
-    EXPECT_TRUE(r.document.paragraphs.empty());
+    EXPECT_TRUE(r.document.empty());
   }
   EXPECT_TRUE(looksLikeRtf("  {\\rtf1}"));
   EXPECT_FALSE(looksLikeRtf("x{\\rtf1}"));
@@ -233,10 +241,10 @@ TEST(RtfReaderInput, TruncatedFilesKeepWhatWasRead) {
     const Document full = readRtf(whole).document;
     for (qsizetype n = 0; n < whole.size(); ++n) {
       const ReadResult part = readRtf(whole.first(n));
-      const auto& paragraphs = part.document.paragraphs;
-      ASSERT_LE(paragraphs.size(), full.paragraphs.size()) << name << " cut at " << n;
+      const auto paragraphs = part.document.paragraphs();
+      ASSERT_LE(paragraphs.size(), full.paragraphCount()) << name << " cut at " << n;
       for (size_t i = 0; i + 1 < paragraphs.size(); ++i)
-        ASSERT_EQ(paragraphText(paragraphs[i]), paragraphText(full.paragraphs[i]))
+        ASSERT_EQ(paragraphText(paragraphs[i]), paragraphText(full.paragraph(i)))
             << name << " cut at " << n;
       if (n < whole.lastIndexOf('}')) {
         EXPECT_FALSE(part.complete) << name << " cut at " << n;

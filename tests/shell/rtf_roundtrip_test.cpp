@@ -54,7 +54,7 @@ TEST(RtfRoundTrip, FullChartReportThroughTheDocumentAndBack) {
   look.fontPoints = 14;
   look.textColour = 0x400000;  // dark blue
   const Document content = reportContent(insertions, look);
-  ASSERT_GT(content.paragraphs.size(), 150u);
+  ASSERT_GT(content.paragraphCount(), 150u);
 
   QTextDocument document;
   setDocumentContent(document, content);
@@ -116,9 +116,9 @@ TEST(RtfRoundTrip, EditedDocumentWithPictureKeepsEverything) {
   QTextDocument document;
   fillEdited(document);
   const Document content = documentContent(document);
-  ASSERT_EQ(content.paragraphs.size(), 4u);
-  ASSERT_TRUE(content.paragraphs[1].runs.at(1).picture);
-  EXPECT_DOUBLE_EQ(content.paragraphs[1].runs[1].picture->widthPt, 12);
+  ASSERT_EQ(content.paragraphCount(), 4u);
+  ASSERT_TRUE(content.paragraph(1).runs.at(1).picture);
+  EXPECT_DOUBLE_EQ(content.paragraph(1).runs[1].picture->widthPt, 12);
 
   QTextDocument reopened;
   const ReadResult read = loadRtf(reopened, documentToRtf(document));
@@ -132,7 +132,9 @@ TEST(RtfRoundTrip, EditedDocumentWithPictureKeepsEverything) {
   EXPECT_TRUE(at.charFormat().isImageFormat());
   const QVariant image = reopened.resource(QTextDocument::ImageResource,
                                            QUrl(at.charFormat().toImageFormat().name()));
-  EXPECT_EQ(QImage::fromData(image.toByteArray()).pixelColor(3, 3), QColor(10, 200, 30));
+  // Decoded once when read: the editor paints the image without decoding it again.
+  ASSERT_EQ(image.userType(), QMetaType::QImage);
+  EXPECT_EQ(image.value<QImage>().pixelColor(3, 3), QColor(10, 200, 30));
 }
 
 TEST(RtfRoundTrip, EmptyDocument) {

@@ -38,7 +38,7 @@ bool isSevenBit(const QByteArray& bytes) {
 
 TEST(RtfWriter, ChineseTextHasUnicodeAndGbkFallback) {
   Document d;
-  d.paragraphs.push_back(paragraph({text("求测人 a\\b{c}", format("宋体", 12))}));
+  d.append(paragraph({text("求测人 a\\b{c}", format("宋体", 12))}));
   const QByteArray rtf = writeRtf(d);
   EXPECT_TRUE(rtf.startsWith("{\\rtf1\\ansi\\ansicpg936\\deff0")) << rtf.constData();
   EXPECT_TRUE(rtf.contains("{\\f0\\fnil\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}")) << rtf.constData();
@@ -50,7 +50,7 @@ TEST(RtfWriter, ChineseTextHasUnicodeAndGbkFallback) {
 
 TEST(RtfWriter, LatinFontsGetQuestionMarkFallbackAndCharactersBeyondTheBmpAPair) {
   Document d;
-  d.paragraphs.push_back(paragraph({text("中😊", format("Arial", 12))}));
+  d.append(paragraph({text("中😊", format("Arial", 12))}));
   const QByteArray rtf = writeRtf(d);
   EXPECT_TRUE(rtf.contains("{\\f0\\fnil\\fcharset0 Arial;}")) << rtf.constData();
   EXPECT_TRUE(rtf.contains("\\u20013?\\u-10179?\\u-8694?")) << rtf.constData();
@@ -59,7 +59,7 @@ TEST(RtfWriter, LatinFontsGetQuestionMarkFallbackAndCharactersBeyondTheBmpAPair)
 
 TEST(RtfWriter, CjkFontWithLatinNameIsDeclaredChinese) {
   Document d;
-  d.paragraphs.push_back(paragraph({text("字", format("Noto Serif CJK SC", 12))}));
+  d.append(paragraph({text("字", format("Noto Serif CJK SC", 12))}));
   EXPECT_TRUE(writeRtf(d).contains("\\fcharset134 Noto Serif CJK SC;"));
 }
 
@@ -70,8 +70,8 @@ TEST(RtfWriter, FormattingControlWords) {
   red.bold = red.italic = red.underline = red.strike = true;
   Document d;
   d.background = QColor(204, 232, 207);
-  d.paragraphs.push_back(paragraph({text("x", red)}, Alignment::Center));
-  d.paragraphs.push_back(paragraph({text("y", format("宋体", 12))}, Alignment::Right));
+  d.append(paragraph({text("x", red)}, Alignment::Center));
+  d.append(paragraph({text("y", format("宋体", 12))}, Alignment::Right));
   const QByteArray rtf = writeRtf(d);
   for (const char* expected :
        {"{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}", "\\pard\\qc", "\\pard\\qr",
@@ -88,13 +88,13 @@ TEST(RtfWriter, PicturesAreWrittenAsPng) {
   buffer.open(QIODevice::WriteOnly);
   ASSERT_TRUE(image.save(&buffer, "JPEG"));
   Document d;
-  d.paragraphs.push_back(paragraph({{QString(), format("宋体", 12), Picture{jpeg, "jpeg", 30, 24}}}));
+  d.append(paragraph({{QString(), format("宋体", 12), Picture{jpeg, "jpeg", 30, 24}}}));
   const QByteArray rtf = writeRtf(d);
   EXPECT_TRUE(rtf.contains("{\\pict\\pngblip\\picw5\\pich4\\picwgoal600\\pichgoal480")) << rtf.left(400).constData();
   const Document back = readRtf(rtf).document;
-  ASSERT_EQ(back.paragraphs.size(), 1u);
-  ASSERT_TRUE(back.paragraphs[0].runs.at(0).picture);
-  const Picture& p = *back.paragraphs[0].runs[0].picture;
+  ASSERT_EQ(back.paragraphCount(), 1u);
+  ASSERT_TRUE(back.paragraph(0).runs.at(0).picture);
+  const Picture p = *back.paragraph(0).runs[0].picture;
   EXPECT_EQ(p.format, "png");
   EXPECT_EQ(QImage::fromData(p.data).size(), QSize(5, 4));
   EXPECT_DOUBLE_EQ(p.widthPt, 30);
@@ -109,15 +109,15 @@ TEST(RtfWriter, ReadingWhatWasWrittenGivesTheSameContent) {
   all.background = QColor(200, 100, 50);
   all.bold = all.italic = all.underline = all.strike = true;
   CharFormat plain = format("Times New Roman", 9);
-  d.paragraphs.push_back(paragraph({text("甲子 ", all), text("abc\t{}\\", plain),
+  d.append(paragraph({text("甲子 ", all), text("abc\t{}\\", plain),
                                     text("a\u2028b \u00A0€é😊﨑", format("宋体", 12))},
                                    Alignment::Justify));
-  d.paragraphs.push_back(paragraph({}));
+  d.append(paragraph({}));
   Paragraph bigEmpty;
   bigEmpty.mark = all;
   bigEmpty.alignment = Alignment::Center;
-  d.paragraphs.push_back(bigEmpty);
-  d.paragraphs.push_back(paragraph({text("末", plain)}, Alignment::Right));
+  d.append(bigEmpty);
+  d.append(paragraph({text("末", plain)}, Alignment::Right));
   const ReadResult back = readRtf(writeRtf(d));
   EXPECT_TRUE(back.complete);
   EXPECT_EQ(back.document, d);
@@ -133,22 +133,22 @@ TEST(RtfReport, LinesBoldHeaderRedArrowsAndPageColour) {
       {"求测人  某君\r\n预测师  ", true}, {"\r\n", false}, {"\r\n庚↑    壬↓\r\n", false}, {"末↑", false}};
   const Document d = reportContent(insertions, look);
   EXPECT_EQ(plainText(d), QString::fromUtf8("求测人  某君\r\n预测师  \r\n\r\n庚↑    壬↓\r\n末↑"));
-  ASSERT_EQ(d.paragraphs.size(), 5u);
+  ASSERT_EQ(d.paragraphCount(), 5u);
   EXPECT_EQ(d.background, QColor(204, 232, 207));
-  const CharFormat header = d.paragraphs[0].runs.at(0).format;
+  const CharFormat header = d.paragraph(0).runs.at(0).format;
   EXPECT_TRUE(header.bold);
   EXPECT_EQ(header.family, QString::fromUtf8("楷体"));
   EXPECT_EQ(header.pointSize, 14);
   EXPECT_EQ(header.color, QColor(32, 64, 128));
-  EXPECT_TRUE(d.paragraphs[1].runs.at(0).format.bold);
-  EXPECT_FALSE(d.paragraphs[2].mark.bold);
-  const auto& arrows = d.paragraphs[3].runs;
+  EXPECT_TRUE(d.paragraph(1).runs.at(0).format.bold);
+  EXPECT_FALSE(d.paragraph(2).mark.bold);
+  const auto& arrows = d.paragraph(3).runs;
   ASSERT_EQ(arrows.size(), 3u);
   EXPECT_EQ(arrows[1].text, QString::fromUtf8("↑"));
   EXPECT_EQ(arrows[1].format.color, QColor(255, 0, 0));
   EXPECT_EQ(arrows[2].text, QString::fromUtf8("    壬↓"));  // the down-arrow keeps the text colour
   EXPECT_EQ(arrows[2].format.color, QColor(32, 64, 128));
-  EXPECT_EQ(d.paragraphs[4].runs.at(1).format.color, QColor(255, 0, 0));
+  EXPECT_EQ(d.paragraph(4).runs.at(1).format.color, QColor(255, 0, 0));
   EXPECT_EQ(readRtf(reportToRtf(insertions, look)).document, d);
 }
 
