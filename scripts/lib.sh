@@ -4,7 +4,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-noto-cjk xvfb xauth imagemagick poppler-utils ccache x11-utils python3 libxtst6
           qt6-svg-dev librsvg2-bin desktop-file-utils appstream hicolor-icon-theme groff-base
-          dpkg-dev file util-linux)
+          dpkg-dev file util-linux libreoffice-writer-nogui)
 
 install_missing() {
   local missing=()
@@ -22,4 +22,12 @@ install_missing() {
 build_all() {
   cmake -S "$ROOT" -B "$ROOT/build" -G Ninja
   cmake --build "$ROOT/build" --parallel "$(nproc)"
+}
+
+# The test suite with AddressSanitizer and UndefinedBehaviorSanitizer, optimised a little so the
+# suite runs in reasonable time; the benchmarks are not built.
+build_sanitized() {
+  cmake -S "$ROOT" -B "$ROOT/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DTESS_SANITIZE=ON -DTESS_BENCHMARKS=OFF
+  cmake --build "$ROOT/build-sanitize" --parallel "$(nproc)"
 }
