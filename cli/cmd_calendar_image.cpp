@@ -76,8 +76,8 @@ int run(const std::vector<std::string>& args) {
   const QImage image = face->grab().toImage();
   delete face;
 
-  const WriteOutcome written =
-      writeFileAtomically(o.out, [&image](QIODevice& device) { return image.save(&device, "PNG"); });
+  const tess::WriteOutcome written =
+      tess::writeFileAtomically(o.out, [&image](QIODevice& device) { return image.save(&device, "PNG"); });
   if (!written) return cli::usageError(kName, written.error.toStdString());
   return 0;
 }

@@ -60,6 +60,8 @@ TEST(RtfReaderMemory, PeakIsAtMostFourTimesTheFile) {
   const Measured m = measureInChild(kSize);
   ASSERT_GE(m.growth, 0) << "the child did not report";
   EXPECT_GT(m.paragraphs, 200'000);
+  std::printf("peak growth %.1f MB (%.2f times the file)\n", double(m.growth) / (1 << 20),
+              double(m.growth) / double(kSize));
   EXPECT_LE(m.growth, 4 * kSize) << "peak " << m.growth / (1 << 20) << " MB for a " << kSize / (1 << 20)
                                  << " MB file";
 }
