@@ -285,7 +285,7 @@ class DocumentFilesTest : public QObject {
     script_.saveAnswer = path;
     QVERIFY(files_->saveAs(*d));
     const QByteArray before = readAll(path);
-    d->editor()->setPlainText(QString(10'000, u'x'));
+    d->editor()->insertPlainText(QString(10'000, u'x'));  // typed: the document has changes
     window_->setStatusMessage(QString());
     const int saved = testing::runWithFileSizeLimit(1024, [&] {
       return files_->save(*d) && !d->hasUnsavedChanges() && script_.errors.isEmpty();
