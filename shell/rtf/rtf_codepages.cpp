@@ -79,8 +79,8 @@ QString decodeWith(int codePage, QByteArrayView bytes) {
   // A multi-byte character cut short at the end (a lone GBK lead byte) would be dropped without
   // a trace; a line feed after it, which no such character takes as its next byte, makes the
   // decoder show it as U+FFFD.
-  QByteArray terminated;
-  terminated.reserve(bytes.size() + 1);
+  static QByteArray terminated;  // reused under the lock: decoding takes no allocation of its own
+  terminated.clear();
   terminated.append(bytes).append('\n');
   QString text = decoder->decode(terminated);
   if (text.endsWith(u'\n')) text.chop(1);

@@ -108,13 +108,14 @@ qsizetype rtfStart(QByteArrayView bytes) {
 
 // Text as a document can hold it: control characters other than the tab are not shown, a
 // paragraph separator inside text is a line break, and U+FFFC stands for pictures only.
-QString shownText(const QString& text) {
-  const auto unwanted = [](QChar c) {
-    const char16_t u = c.unicode();
-    return (u < 0x20 && u != u'\t') || u == 0x7F || u == QChar::ParagraphSeparator ||
-           u == QChar::ObjectReplacementCharacter;
-  };
-  if (std::none_of(text.begin(), text.end(), unwanted)) return text;
+bool isUnwanted(QChar c) {
+  const char16_t u = c.unicode();
+  return (u < 0x20 && u != u'\t') || u == 0x7F || u == QChar::ParagraphSeparator ||
+         u == QChar::ObjectReplacementCharacter;
+}
+
+QString shownText(QStringView text) {
+  const auto unwanted = isUnwanted;
   QString out;
   out.reserve(text.size());
   for (QChar c : text) {
@@ -326,6 +327,8 @@ class Reader {
     const bool on = !hasParam || p != 0;
     const bool starred = starred_;
     starred_ = false;
+    // Most words of a document are its text's; they are read before any other kind is tried.
+    if (s.dest == Dest::Body && !starred && bodyWord(s, w, hasParam, p, on)) return;
 
     // Destinations.
     if (w == "fonttbl") return setDest(Dest::FontTable);
@@ -398,23 +401,29 @@ class Reader {
 
     if (s.dest != Dest::Body) return;  // shape properties and the like carry no formatting
 
-    // Characters and breaks.
-    if (w == "par" || w == "sect" || w == "page" || w == "row" || w == "nestrow") return endParagraph();
-    if (w == "line") return character(QChar::LineSeparator);
-    if (w == "tab" || w == "cell" || w == "nestcell") return character(u'\t');
-    if (const char16_t special = specialCharacter(w)) return character(special);
+    bodyWord(s, w, hasParam, p, on);
+  }
 
-    // Character formatting.
-    if (w == "plain") {
+  // Words of the document's text: breaks, characters and formatting. True when `w` is one.
+  bool bodyWord(State& s, std::string_view w, bool hasParam, long long p, bool on) {
+    // Characters and breaks.
+    if (w == "par" || w == "sect" || w == "page" || w == "row" || w == "nestrow") return endParagraph(), true;
+    if (w == "line") return character(QChar::LineSeparator), true;
+    if (w == "tab" || w == "cell" || w == "nestcell") return character(u'\t'), true;
+
+    // Character formatting, the frequent words first.
+    if (w == "b") s.bold = on;
+    else if (w == "i") s.italic = on;
+    else if (w == "f" && hasParam) s.font = int(p);
+    else if (w == "fs" && hasParam && p > 0) s.halfPoints = int(std::min(p, 3276LL));
+    else if (w == "cf" && hasParam) s.color = int(p);
+    else if (w == "plain") {
       const State keep = s;
       s = State{};
       s.dest = keep.dest;
       s.uc = keep.uc;
       s.alignment = keep.alignment;
-      return;
     }
-    if (w == "b") s.bold = on;
-    else if (w == "i") s.italic = on;
     else if (w == "ul" || w == "uld" || w == "uldb" || w == "ulw" || w == "ulwave" || w == "ulth" ||
              w == "uldash" || w == "uldashd" || w == "uldashdd" || w == "ulhwave" ||
              w == "ulldash" || w == "ulthd" || w == "ulthdash" || w == "ulthldash" ||
@@ -422,15 +431,12 @@ class Reader {
       s.underline = on;
     else if (w == "ulnone") s.underline = false;
     else if (w == "strike" || w == "striked") s.strike = on;
-    else if (w == "f" && hasParam) s.font = int(p);
     else if (w == "af" && hasParam) s.assocFont = int(p);
     else if (w == "afs" && hasParam && p > 0) s.assocHalfPoints = int(std::min(p, 3276LL));
     else if (w == "ab") s.assocBold = on ? 1 : 0;
     else if (w == "ai") s.assocItalic = on ? 1 : 0;
     else if (w == "dbch") s.doubleByte = true;
     else if (w == "loch" || w == "hich") s.doubleByte = false;
-    else if (w == "fs" && hasParam && p > 0) s.halfPoints = int(std::min(p, 3276LL));
-    else if (w == "cf" && hasParam) s.color = int(p);
     else if (w == "highlight" && hasParam) s.highlight = int(p);
     else if ((w == "cb" || w == "chcbpat") && hasParam) s.shading = int(p);
     // Paragraph formatting.
@@ -439,6 +445,9 @@ class Reader {
     else if (w == "qr") s.alignment = Alignment::Right;
     else if (w == "qc") s.alignment = Alignment::Center;
     else if (w == "qj" || w == "qd") s.alignment = Alignment::Justify;
+    else if (const char16_t special = specialCharacter(w)) character(special);
+    else return false;
+    return true;
   }
 
   static bool isKnownInside(std::string_view w) {
@@ -468,6 +477,7 @@ class Reader {
     QString name = fontName_.trimmed();
     if (name.endsWith(u';')) name.chop(1);
     fonts_[fontIndex_] = FontInfo{name.trimmed(), fontCodePage_};
+    codePageCacheValid_ = false;
     formatCacheValid_ = false;
     fontIndex_ = -1;
     fontName_.clear();
@@ -585,7 +595,24 @@ class Reader {
     bytes_.append(char(c));
   }
 
-  int byteCodePage() const {
+  // The code page of text bytes here; looked up once per font and destination, as it is asked
+  // for every byte of \'hh text.
+  int byteCodePage() {
+    const int font = effectiveFont();
+    const Dest dest = stack_.back().dest;
+    if (codePageCacheValid_ && font == codePageCacheFont_ && dest == codePageCacheDest_ &&
+        codePage_ == codePageCacheDocument_ && fontCodePage_ == codePageCacheFontTable_)
+      return codePageCache_;
+    codePageCache_ = lookUpCodePage();
+    codePageCacheFont_ = font;
+    codePageCacheDest_ = dest;
+    codePageCacheDocument_ = codePage_;
+    codePageCacheFontTable_ = fontCodePage_;
+    codePageCacheValid_ = true;
+    return codePageCache_;
+  }
+
+  int lookUpCodePage() const {
     int cp = 0;
     if (stack_.back().dest == Dest::FontTable) {
       cp = fontCodePage_;
@@ -610,14 +637,16 @@ class Reader {
 
   void character(char16_t c) {
     flushBytes();
-    emitText(QString(QChar(c)));
+    const QChar ch(c);
+    emitText(QStringView(&ch, 1));
   }
 
-  void emitText(const QString& text) {
+  void emitText(QStringView text) {
     if (stack_.empty()) return;
     switch (state().dest) {
       case Dest::Body:
-        document_.appendText(shownText(text), currentFormat());
+        if (std::none_of(text.begin(), text.end(), isUnwanted)) document_.appendText(text, currentFormat());
+        else document_.appendText(shownText(text), currentFormat());
         return;
       case Dest::FontTable:
         fontName_ += text;
@@ -636,7 +665,7 @@ class Reader {
     return colors_[size_t(index)];
   }
 
-  CharFormat currentFormat() {
+  const CharFormat& currentFormat() {
     const State& s = stack_.back();
     if (formatCacheValid_ && cachedFor_ == FormatKey(s)) return cachedFormat_;
     CharFormat f;
@@ -651,9 +680,9 @@ class Reader {
     f.underline = s.underline;
     f.strike = s.strike;
     cachedFor_ = FormatKey(s);
-    cachedFormat_ = f;
+    cachedFormat_ = std::move(f);
     formatCacheValid_ = true;
-    return f;
+    return cachedFormat_;
   }
 
   void endParagraph() {
@@ -702,6 +731,13 @@ class Reader {
   PictureInProgress picture_;
   QString propName_;
   QString propText_;
+
+  bool codePageCacheValid_ = false;
+  int codePageCache_ = 0;
+  int codePageCacheFont_ = 0;
+  Dest codePageCacheDest_ = Dest::Body;
+  int codePageCacheDocument_ = 0;
+  int codePageCacheFontTable_ = 0;
 
   QByteArray bytes_;  // text bytes not yet decoded, all of one code page
   int bytesCodePage_ = 0;
