@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Opens the crafted RTF files of the corpus (pictures scaled to miles, chunks claiming a
+# gigabyte, deep nesting, huge \bin, random bytes) in the real program as a desktop's "Open with"
+# does, under Xvfb, and checks that it stays responsive: its window appears, a screenshot is
+# taken, and it answers a termination request within seconds.
+# Usage: hostile_files.sh PROGRAM SCREENSHOT.png CORPUS_FOLDER
+set -u
+program="$1"
+shot="$2"
+corpus="$3"
+
+inside_display() {
+  local files=("$corpus"/*.rtf)
+  "$program" "${files[@]}" &
+  local pid=$! found=0
+  for _ in $(seq 1 300); do
+    xwininfo -name Tessarimbolux >/dev/null 2>&1 && { found=1; break; }
+    if ! kill -0 "$pid" 2>/dev/null; then echo "FAIL: the program ended before showing its window"; return 1; fi
+    sleep 0.1
+  done
+  if [ "$found" -ne 1 ]; then
+    echo "FAIL: no window titled Tessarimbolux within 30 s"
+    kill -KILL "$pid"
+    return 1
+  fi
+  # Every file is opened by now or being opened; a frozen event loop shows as a program that
+  # neither paints nor hears the termination request.
+  sleep 3
+  timeout 20 import -window root "$shot" || { echo "FAIL: screenshot"; kill -KILL "$pid"; return 1; }
+  kill -TERM "$pid"
+  for _ in $(seq 1 150); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    echo "FAIL: the program did not answer a termination request within 15 s"
+    kill -KILL "$pid"
+    return 1
+  fi
+  wait "$pid"
+  local rc=$?
+  [ "$rc" -eq 0 ] || { echo "FAIL: exit status $rc"; return 1; }
+  echo "OK: ${#files[@]} files opened; screenshot saved as $shot"
+}
+
+if [ "${4:-}" = "--inside-display" ]; then
+  inside_display
+  exit $?
+fi
+
+for tool in xvfb-run import xwininfo; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "SKIP: $tool is not installed (packages xvfb, imagemagick and x11-utils)"
+    exit 77
+  fi
+done
+home="$(mktemp -d)"
+trap 'rm -rf "$home"' EXIT
+rm -f "$shot"
+mkdir -p "$home/run" && chmod 700 "$home/run"
+env -u QT_QPA_PLATFORM HOME="$home" XDG_DATA_HOME="$home/share" XDG_CONFIG_HOME="$home/config" \
+  XDG_RUNTIME_DIR="$home/run" \
+  xvfb-run -a -s "-screen 0 1400x900x24" bash "$0" "$program" "$shot" "$corpus" --inside-display
