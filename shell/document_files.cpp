@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringDecoder>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -37,6 +38,16 @@ bool endsWith(const QString& path, const char* extension) {
 
 QString casePath(const QString& name) {
   return programFilePath(QString::fromUtf8(kCaseFolder) + QLatin1Char('/') + name);
+}
+
+// Qt's line breaking looks for a word boundary from each line to the end of its paragraph: a
+// paragraph of many thousand characters without one (a crafted file) takes minutes to lay out.
+// A document holding such a paragraph wraps anywhere, which takes linear time.
+bool hasLongParagraph(const QTextDocument& document) {
+  constexpr int kLongParagraph = 4000;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    if (block.length() > kLongParagraph) return true;
+  return false;
 }
 
 }  // namespace
@@ -202,6 +213,7 @@ ReportDocument* DocumentFiles::openInto(const QString& path, SizeRule sizes) {
     cursor.setPosition(0);
   }
   document->editor()->setTextCursor(cursor);
+  if (hasLongParagraph(text)) document->editor()->setWordWrapMode(QTextOption::WrapAnywhere);
   document->setCaption(fullPath);
   document->setFilePath(fullPath);
   document->markSaved();

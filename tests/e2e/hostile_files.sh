@@ -23,9 +23,10 @@ inside_display() {
     kill -KILL "$pid"
     return 1
   fi
-  # Every file is opened by now or being opened; a frozen event loop shows as a program that
-  # neither paints nor hears the termination request.
-  sleep 3
+  # The files open a second after the window shows, one after the other (a few seconds for
+  # all of them on a busy machine); a frozen event loop shows as a program that neither paints
+  # them nor hears the termination request.
+  sleep 12
   timeout 20 import -window root "$shot" || { echo "FAIL: screenshot"; kill -KILL "$pid"; return 1; }
   kill -TERM "$pid"
   for _ in $(seq 1 150); do

@@ -317,6 +317,21 @@ class DocumentFilesTest : public QObject {
     QVERIFY(d->filePath().isEmpty());
   }
 
+  // A paragraph of 200,000 characters without a word boundary took minutes to lay out; such a
+  // document wraps anywhere. Ordinary documents keep wrapping at word boundaries.
+  void longParagraphsWrapAnywhere() {
+    const QString longFile = tempPath("long.rtf");
+    writeAll(longFile, "{\\rtf1 " + QByteArray(200'000, 'a') + "\\par short}");
+    ReportDocument* d = files_->openDocumentFile(longFile);
+    QVERIFY(d);
+    QCOMPARE(d->editor()->wordWrapMode(), QTextOption::WrapAnywhere);
+    const QString shortFile = tempPath("short.rtf");
+    writeAll(shortFile, "{\\rtf1 a few words\\par more}");
+    ReportDocument* e = files_->openDocumentFile(shortFile);
+    QVERIFY(e);
+    QCOMPARE(e->editor()->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+  }
+
   void unreadableFilesLeaveNoWindow_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("content");  // null: the file does not exist
