@@ -18,27 +18,27 @@ DateTime EngineCalendar::effective(double thedate) const {
 }
 
 std::string EngineCalendar::GetChineseNumber(double thedate) {
-  return toLunarCode(effective(thedate)).value_or(std::string());
+  return toLunarCode(effective(thedate), *calendar_).value_or(std::string());
 }
 
 std::string EngineCalendar::GetChineseYear(double thedate) {
-  const auto d = lunarDateOf(effective(thedate));
+  const auto d = lunarDateOf(effective(thedate), *calendar_);
   if (!d) return {};
   return d->leap ? lunarYearText(d->year) + "(闰)" : lunarYearText(d->year);
 }
 
 std::string EngineCalendar::GetChineseMonth(double thedate) {
-  const auto d = lunarDateOf(effective(thedate));
+  const auto d = lunarDateOf(effective(thedate), *calendar_);
   return d ? lunarMonthText(d->month) : std::string();
 }
 
 std::string EngineCalendar::GetChineseDay(double thedate) {
-  const auto d = lunarDateOf(effective(thedate));
+  const auto d = lunarDateOf(effective(thedate), *calendar_);
   return d ? lunarDayText(d->day) : std::string();
 }
 
 std::string EngineCalendar::GetChineseAnimal(double thedate) {
-  const auto d = lunarDateOf(effective(thedate));
+  const auto d = lunarDateOf(effective(thedate), *calendar_);
   return d ? animalOfYear(d->year) : std::string();
 }
 
@@ -55,11 +55,11 @@ std::string EngineCalendar::GetConstellation(double thedate) {
 }
 
 std::string EngineCalendar::getyearGZH(double thedate) {
-  return pillarText(yearPillar(DateTime::fromAutomation(thedate)));
+  return pillarText(yearPillar(DateTime::fromAutomation(thedate), *calendar_));
 }
 
 std::string EngineCalendar::getmonthGZH(double thedate) {
-  return pillarText(monthPillar(DateTime::fromAutomation(thedate)));
+  return pillarText(monthPillar(DateTime::fromAutomation(thedate), *calendar_));
 }
 
 std::string EngineCalendar::getdayGZH(double thedate) {
@@ -73,12 +73,12 @@ std::string EngineCalendar::gettimeGZH(double thedate) {
 std::string EngineCalendar::getqiyun(double thedate, const std::string& xingbie) {
   const auto sex = sexFromText(xingbie);
   if (!sex) return {};
-  const auto luck = startOfLuck(DateTime::fromAutomation(thedate), *sex);
+  const auto luck = startOfLuck(DateTime::fromAutomation(thedate), *sex, *calendar_);
   return luck ? luckText(*luck) : std::string();
 }
 
 double EngineCalendar::getChineseSolarDay(std::int16_t Y, std::int16_t n) {
-  const auto t = solarTermInstant(Y, n);
+  const auto t = calendar_->termInstant(Y, n);
   return t ? t->toAutomation() : 0.0;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // The calendar engine as a whole: the number-level operations of the headers below, and
-// EngineCalendar, which answers the control's thirteen methods with their exact texts.
+// EngineCalendar, which answers the control's thirteen methods with their exact texts from the
+// standard or the precise calendar (calendar/calendar_source.h).
 #include <cstdint>
 #include <string>
 
 #include "calendar/calendar_methods.h"
+#include "calendar/calendar_source.h"
 #include "calendar/datetime.h"
 #include "calendar/luck.h"
 #include "calendar/lunar.h"
@@ -23,9 +25,13 @@ bool inPublicRange(double automationDate);
 class EngineCalendar : public CalendarMethods {
  public:
   // value: the control's current Value (an automation date).
-  explicit EngineCalendar(double value = 0.0) : value_(value) {}
+  explicit EngineCalendar(double value = 0.0, CalendarKind kind = CalendarKind::Standard)
+      : value_(value), calendar_(&calendarSource(kind)) {}
   void setValue(double value) { value_ = value; }
   double value() const { return value_; }
+  void setCalendar(CalendarKind kind) { calendar_ = &calendarSource(kind); }
+  CalendarKind calendarKind() const { return calendar_->kind(); }
+  const CalendarSource& calendar() const { return *calendar_; }
 
   std::string GetChineseDate(double thedate) override;
   std::string GetChineseNumber(double thedate) override;
@@ -46,6 +52,7 @@ class EngineCalendar : public CalendarMethods {
   // thedate, or Value when thedate lies outside the public range.
   DateTime effective(double thedate) const;
   double value_;
+  const CalendarSource* calendar_;
 };
 
 }  // namespace vestrel

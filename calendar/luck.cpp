@@ -3,13 +3,10 @@
 #include <array>
 
 #include "calendar/pillars.h"
-#include "calendar/solar_terms.h"
 
 namespace vestrel {
 
 namespace {
-
-DateTime term(int y, int n) { return *solarTermInstant(y, n); }
 
 // Hour boundaries of a date-time: the hours since the epoch, cut to the whole hour.
 std::int64_t wholeHours(DateTime t) {
@@ -35,8 +32,9 @@ std::optional<Sex> sexFromText(std::string_view text) {
   return std::nullopt;
 }
 
-std::optional<LuckStart> startOfLuck(DateTime birth, Sex sex) {
-  const auto sy = stemYear(birth);
+std::optional<LuckStart> startOfLuck(DateTime birth, Sex sex, const CalendarSource& calendar) {
+  auto term = [&](int y, int n) { return *calendar.termInstant(y, n); };
+  const auto sy = stemYear(birth, calendar);
   if (!sy) return std::nullopt;
   const bool yang = *sy % 2 == 0;  // 甲 丙 戊 庚 壬 years are even
   LuckStart luck;

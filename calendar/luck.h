@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/calendar_source.h"
 #include "calendar/datetime.h"
 
 namespace vestrel {
@@ -22,7 +23,8 @@ struct LuckStart {
 };
 
 // Nothing for a birth not later than 1900-01-01 00:00.
-std::optional<LuckStart> startOfLuck(DateTime birth, Sex sex);
+std::optional<LuckStart> startOfLuck(DateTime birth, Sex sex,
+                                     const CalendarSource& calendar = standardCalendar());
 // " 8岁 1个月 0天": each number preceded by one space.
 std::string luckText(const LuckStart& luck);
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "calendar/calendar_source.h"
 #include "calendar/lunar_year.h"
 #include "calendar/tables.h"
 
@@ -21,16 +22,16 @@ struct YearLayout {
   std::int8_t leapIndex = -1;  // position of the leap month in calendar order, or -1
 };
 
-// Cumulative day counts of every lunar year, built once from lunarYearInfo(). The result of a
-// lookup equals the year-and-month walk from the anchor day by day.
+// Cumulative day counts of every lunar year, built once from a calendar's lunar years. The
+// result of a lookup equals the year-and-month walk from the anchor day by day.
 struct LunarTable {
   std::array<std::int64_t, kYearCount + 1> yearStart{};  // day numbers; the last ends 2100
   std::array<YearLayout, kYearCount> years{};
 
-  LunarTable() {
-    std::int64_t start = daysFromCivil(1900, 1, 31);  // lunar 1900, month 1, day 1
+  explicit LunarTable(const CalendarSource& calendar) {
+    std::int64_t start = calendar.firstNewYearDay();  // lunar 1900, month 1, day 1
     for (int i = 0; i < kYearCount; ++i) {
-      const LunarYearInfo info = *lunarYearInfo(kFirstLunarYear + i);
+      const LunarYearInfo info = *calendar.lunarYear(kFirstLunarYear + i);
       YearLayout& y = years[i];
       int offset = 0;
       auto add = [&](int number, int days) {
@@ -54,9 +55,10 @@ struct LunarTable {
   }
 };
 
-const LunarTable& table() {
-  static const LunarTable t;
-  return t;
+const LunarTable& table(const CalendarSource& calendar) {
+  static const LunarTable standard(standardCalendar());
+  static const LunarTable precise(preciseCalendar());
+  return calendar.kind() == CalendarKind::Precise ? precise : standard;
 }
 
 // n / d rounded to the nearest integer, an exact half to the even neighbour (d > 0).
@@ -76,7 +78,7 @@ void putDigits(std::string& s, std::size_t at, int value, int width) {
 
 }  // namespace
 
-std::optional<LunarDate> lunarDateOf(DateTime t) {
+std::optional<LunarDate> lunarDateOf(DateTime t, const CalendarSource& calendar) {
   // Two anchors keep the original walk short; the half-day rounding follows the one in use.
   static constexpr std::int64_t kAnchor1900 = daysFromCivil(1900, 1, 31);
   static constexpr std::int64_t kAnchor2000 = daysFromCivil(2000, 2, 5);
@@ -86,7 +88,7 @@ std::optional<LunarDate> lunarDateOf(DateTime t) {
       anchor + divideRoundHalfEven(t.seconds() - anchor * DateTime::kSecondsPerDay,
                                    DateTime::kSecondsPerDay);
 
-  const LunarTable& tab = table();
+  const LunarTable& tab = table(calendar);
   if (day < tab.yearStart.front() || day >= tab.yearStart.back()) return std::nullopt;
   // A lunar year averages about 365.2422 days; the estimate is off by at most one year.
   int i = static_cast<int>((day - tab.yearStart.front()) * 10000 / 3652422);
@@ -111,8 +113,8 @@ std::string toLunarCode(const LunarDate& d) {
   return s;
 }
 
-std::optional<std::string> toLunarCode(DateTime t) {
-  const auto d = lunarDateOf(t);
+std::optional<std::string> toLunarCode(DateTime t, const CalendarSource& calendar) {
+  const auto d = lunarDateOf(t, calendar);
   if (!d) return std::nullopt;
   return toLunarCode(*d);
 }

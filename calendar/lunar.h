@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "calendar/calendar_source.h"
 #include "calendar/datetime.h"
 
 namespace vestrel {
@@ -15,16 +16,19 @@ struct LunarDate {
   friend constexpr bool operator==(const LunarDate&, const LunarDate&) = default;
 };
 
-// The lunar date of a date-time. The day count from the anchor (1900-01-31, or 2000-02-05 for
-// date-times after 2000-02-05 00:00) is rounded to the nearest day, an exact half to the even
-// count, so a time after 12:00 counts toward the next day. Nothing is returned before lunar
-// 1900-01-01 or from lunar 2101-01-01 (2101-01-29) on.
-std::optional<LunarDate> lunarDateOf(DateTime t);
+// The lunar date of a date-time in the given calendar. The day count from the anchor
+// (1900-01-31, or 2000-02-05 for date-times after 2000-02-05 00:00) is rounded to the nearest
+// day, an exact half to the even count, so a time after 12:00 counts toward the next day; both
+// calendars round alike. Nothing is returned before lunar 1900-01-01 or from lunar 2101-01-01
+// on (2101-01-29 in both calendars).
+std::optional<LunarDate> lunarDateOf(DateTime t,
+                                     const CalendarSource& calendar = standardCalendar());
 
 // The nine-character code: leap flag, four-digit year, two-digit month, two-digit day
 // ("120040212" is the 12th day of the leap second month of 2004).
 std::string toLunarCode(const LunarDate& d);
-std::optional<std::string> toLunarCode(DateTime t);
+std::optional<std::string> toLunarCode(DateTime t,
+                                       const CalendarSource& calendar = standardCalendar());
 
 std::string lunarYearText(int y);   // 甲子年
 std::string lunarMonthText(int m);  // 1..12: 一月 .. 十二月

@@ -3,6 +3,7 @@
 // lunar month lengths for the whole engine: an astronomical source can replace it here
 // without touching its callers.
 #include <array>
+#include <cstdint>
 #include <optional>
 
 namespace vestrel {
@@ -14,6 +15,9 @@ struct LunarYearInfo {
 
   int yearDays() const;
 };
+
+// A packed lunar-year word (bits as calendar/tables.h describes them), decoded.
+LunarYearInfo decodeLunarYear(std::uint32_t word);
 
 // Lunar years 1900..2100 from the packed table. Years before 1900 answer with no leap month
 // and the month lengths of 1900; years after 2100 have no data (nothing is returned).

@@ -13,12 +13,13 @@ constexpr std::int64_t kDayPillarBase = daysFromCivil(1900, 1, 1);  // 甲戌
 // Stem of the 子 month that opens Gregorian year Y (before 小寒), by Y mod 10.
 constexpr int kMonthStemStart[10] = {3, 5, 7, 9, 1, 3, 5, 7, 9, 1};
 
-DateTime term(int y, int n) { return *solarTermInstant(y, n); }
-
 // Stem year and month pillar of t, which lies in Gregorian year y after 1900-01-01 00:00.
-int stemYearIn(DateTime t, int y) { return term(y, 3) <= t ? y : y - 1; }
+int stemYearIn(DateTime t, int y, const CalendarSource& calendar) {
+  return *calendar.termInstant(y, 3) <= t ? y : y - 1;
+}
 
-Pillar monthPillarIn(DateTime t, const CivilDate& c) {
+Pillar monthPillarIn(DateTime t, const CivilDate& c, const CalendarSource& calendar) {
+  auto term = [&](int y, int n) { return *calendar.termInstant(y, n); };
   // i counts the month-opening terms of the year passed by t. Term 2m - 1 normally falls in
   // month m, so start from there and step while the instants say otherwise.
   const int y = c.year;
@@ -45,19 +46,19 @@ Pillar hourPillarOn(DateTime t, Stem dayStem) {
 
 bool hasYearPillar(DateTime t) { return t > kPillarsBegin; }
 
-std::optional<int> stemYear(DateTime t) {
+std::optional<int> stemYear(DateTime t, const CalendarSource& calendar) {
   if (!hasYearPillar(t)) return std::nullopt;
-  return stemYearIn(t, t.year());
+  return stemYearIn(t, t.year(), calendar);
 }
 
-std::optional<Pillar> yearPillar(DateTime t) {
+std::optional<Pillar> yearPillar(DateTime t, const CalendarSource& calendar) {
   if (!hasYearPillar(t)) return std::nullopt;
-  return yearPillarOf(stemYearIn(t, t.year()));
+  return yearPillarOf(stemYearIn(t, t.year(), calendar));
 }
 
-std::optional<Pillar> monthPillar(DateTime t) {
+std::optional<Pillar> monthPillar(DateTime t, const CalendarSource& calendar) {
   if (!hasYearPillar(t)) return std::nullopt;
-  return monthPillarIn(t, t.civil());
+  return monthPillarIn(t, t.civil(), calendar);
 }
 
 Pillar dayPillar(DateTime t) {
@@ -67,13 +68,13 @@ Pillar dayPillar(DateTime t) {
 
 Pillar hourPillar(DateTime t) { return hourPillarOn(t, dayPillar(t).stem); }
 
-FourPillars fourPillars(DateTime t) {
+FourPillars fourPillars(DateTime t, const CalendarSource& calendar) {
   const Pillar day = dayPillar(t);
   FourPillars p{std::nullopt, std::nullopt, day, hourPillarOn(t, day.stem)};
   if (hasYearPillar(t)) {
     const CivilDate c = t.civil();
-    p.year = yearPillarOf(stemYearIn(t, c.year));
-    p.month = monthPillarIn(t, c);
+    p.year = yearPillarOf(stemYearIn(t, c.year, calendar));
+    p.month = monthPillarIn(t, c, calendar);
   }
   return p;
 }

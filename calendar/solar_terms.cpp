@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 
+#include "calendar/calendar_source.h"
 #include "calendar/tables.h"
 
 namespace vestrel {
@@ -55,25 +56,25 @@ std::optional<DateTime> solarTermInstant(int y, int n) {
   return computeInstant(y, n);
 }
 
-std::optional<int> termNumberOfDay(DateTime d) {
+std::optional<int> termNumberOfDay(DateTime d, const CalendarSource& calendar) {
   if (d.secondOfDay() != 0) return std::nullopt;
   const CivilDate c = d.civil();
   for (int n : {2 * c.month - 1, 2 * c.month}) {
-    const auto t = solarTermInstant(c.year, n);
+    const auto t = calendar.termInstant(c.year, n);
     if (t && t->date() == d) return n;
   }
   return std::nullopt;
 }
 
-std::string termNameOfDay(DateTime d) {
-  const auto n = termNumberOfDay(d);
+std::string termNameOfDay(DateTime d, const CalendarSource& calendar) {
+  const auto n = termNumberOfDay(d, calendar);
   return n ? std::string(termName(*n)) : std::string(" ");
 }
 
-std::string termTimeOfDay(DateTime d) {
-  const auto n = termNumberOfDay(d);
+std::string termTimeOfDay(DateTime d, const CalendarSource& calendar) {
+  const auto n = termNumberOfDay(d, calendar);
   if (!n) return " ";
-  const DateTime t = *solarTermInstant(d.year(), *n);
+  const DateTime t = *calendar.termInstant(d.year(), *n);
   char buf[16];
   std::snprintf(buf, sizeof buf, "%02d:%02d", t.hour(), t.minute());
   return buf;

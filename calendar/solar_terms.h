@@ -1,10 +1,11 @@
 #pragma once
 // The 24 solar terms of a Gregorian year (1 小寒, 3 立春, 23 大雪, 24 冬至). solarTermInstant()
-// is the only source of term instants for the whole engine: an astronomical source can
-// replace it here without touching its callers.
+// is the standard calendar's source of term instants; the engine reaches it, or the precise
+// calendar's, through CalendarSource (calendar/calendar_source.h).
 #include <optional>
 #include <string>
 
+#include "calendar/calendar_source.h"
 #include "calendar/datetime.h"
 
 namespace vestrel {
@@ -19,10 +20,10 @@ std::optional<DateTime> solarTermInstant(int y, int n);
 
 // The term whose instant falls on date d (a date at exactly 00:00; any other time matches
 // nothing): checks terms 2m-1 and 2m of d's month m. Term number, or nothing.
-std::optional<int> termNumberOfDay(DateTime d);
+std::optional<int> termNumberOfDay(DateTime d, const CalendarSource& calendar = standardCalendar());
 // Its name, or " " (one space).
-std::string termNameOfDay(DateTime d);
+std::string termNameOfDay(DateTime d, const CalendarSource& calendar = standardCalendar());
 // Its time "HH:MM", or " ".
-std::string termTimeOfDay(DateTime d);
+std::string termTimeOfDay(DateTime d, const CalendarSource& calendar = standardCalendar());
 
 }  // namespace vestrel

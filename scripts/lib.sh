@@ -4,7 +4,8 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-noto-cjk xvfb xauth imagemagick poppler-utils ccache x11-utils python3 libxtst6
           qt6-svg-dev librsvg2-bin desktop-file-utils appstream hicolor-icon-theme groff-base
-          dpkg-dev file util-linux libreoffice-writer-nogui)
+          dpkg-dev file util-linux libreoffice-writer-nogui liberfa-dev libhowardhinnant-date-dev
+          tzdata)
 
 install_missing() {
   local missing=()

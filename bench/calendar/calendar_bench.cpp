@@ -66,4 +66,50 @@ void BM_SolarTermInstant(benchmark::State& state) {
 }
 BENCHMARK(BM_SolarTermInstant);
 
+void BM_ToLunarCodePrecise(benchmark::State& state) {
+  const auto& v = samples();
+  const auto& precise = vestrel::preciseCalendar();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(vestrel::toLunarCode(v[i++ & 4095], precise));
+  }
+}
+BENCHMARK(BM_ToLunarCodePrecise);
+
+void BM_FourPillarsPrecise(benchmark::State& state) {
+  const auto& v = samples();
+  const auto& precise = vestrel::preciseCalendar();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(vestrel::fourPillars(v[i++ & 4095], precise));
+  }
+}
+BENCHMARK(BM_FourPillarsPrecise);
+
+void BM_QiyunPrecise(benchmark::State& state) {
+  const auto& v = samples();
+  std::vector<double> dates;
+  for (DateTime t : v) dates.push_back(t.toAutomation());
+  vestrel::EngineCalendar cal(dates[0], vestrel::CalendarKind::Precise);
+  const std::string sexes[2] = {"男", "女"};
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(cal.getqiyun(dates[i & 4095], sexes[i & 1]));
+    ++i;
+  }
+}
+BENCHMARK(BM_QiyunPrecise);
+
+void BM_SolarTermInstantPrecise(benchmark::State& state) {
+  const auto& v = samples();
+  const auto& precise = vestrel::preciseCalendar();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const DateTime t = v[i & 4095];
+    benchmark::DoNotOptimize(precise.termInstant(t.year(), static_cast<int>(i % 24) + 1));
+    ++i;
+  }
+}
+BENCHMARK(BM_SolarTermInstantPrecise);
+
 }  // namespace
