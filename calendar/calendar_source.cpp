@@ -14,6 +14,7 @@ class StandardCalendar final : public CalendarSource {
   std::optional<DateTime> termInstant(int y, int n) const override { return solarTermInstant(y, n); }
   std::optional<LunarYearInfo> lunarYear(int y) const override { return lunarYearInfo(y); }
   std::int64_t firstNewYearDay() const override { return daysFromCivil(1900, 1, 31); }
+  bool ownsTermYear(int) const override { return true; }
 };
 
 // The generated tables cover the terms of 1890..2110, beyond every date the calendar serves;
@@ -40,6 +41,9 @@ class PreciseCalendar final : public CalendarSource {
   }
 
   std::int64_t firstNewYearDay() const override { return precise_tables::kFirstNewYearDay; }
+  bool ownsTermYear(int y) const override {
+    return y >= precise_tables::kFirstTermYear && y <= precise_tables::kLastTermYear;
+  }
 };
 
 }  // namespace

@@ -23,6 +23,9 @@ class CalendarSource {
   virtual CalendarKind kind() const = 0;
   // Instant of term n (1 小寒 .. 24 冬至) of Gregorian year y; nothing for n outside 1..24.
   virtual std::optional<DateTime> termInstant(int y, int n) const = 0;
+  // Whether termInstant answers year y from this calendar's own data (the precise calendar
+  // lends the standard instants outside its tables).
+  virtual bool ownsTermYear(int y) const = 0;
   // Month lengths and leap month of lunar year y; nothing after kLastLunarYear.
   virtual std::optional<LunarYearInfo> lunarYear(int y) const = 0;
   // Day number of the first day of lunar year kFirstLunarYear (calendar/tables.h).

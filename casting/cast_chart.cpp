@@ -2,9 +2,12 @@
 
 #include <cfenv>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 #include "casting/equation_of_time.h"
 #include "casting/gazetteer.h"
+#include "casting/summer_time.h"
 #include "casting/vocabulary/vocabulary.h"
 #include "reading/bone_weight.h"
 #include "reading/liuqin.h"
@@ -70,6 +73,21 @@ std::string_view charactersAt(std::string_view text, int first, int count) {
     end = advance(end);
   }
   return end > text.size() ? std::string_view() : text.substr(begin, end - begin);
+}
+
+// The month-opening term (1, 3, .. 23) the start of luck counts to from t: the first at or
+// after t going forward, the last before t going back; the engine's own choice of target.
+std::pair<int, DateTime> luckTerm(vestrel::CalendarMethods& calendar, DateTime t, bool forward) {
+  const auto term = [&](int y, int n) {
+    return DateTime::fromAutomation(
+        calendar.getChineseSolarDay(static_cast<std::int16_t>(y), static_cast<std::int16_t>(n)));
+  };
+  const int y = t.year();
+  int n = 1;
+  while (n <= 23 && term(y, n) < t) n += 2;
+  if (forward) return n <= 23 ? std::pair{n, term(y, n)} : std::pair{1, term(y + 1, 1)};
+  if (n > 23) return {23, term(y, 23)};
+  return n == 1 ? std::pair{23, term(y - 1, 23)} : std::pair{n - 2, term(y, n - 2)};
 }
 
 std::string_view signOfVerdict(std::string_view verdict) {
@@ -181,10 +199,23 @@ CastResult castChart(const ChartRequest& request, vestrel::CalendarMethods& cale
   if (minute == 0) minute = 1;
   s.birthInstant = request.pickedDate.addSeconds(hour * 3600 + minute * 60);
 
+  // A clock reading in summer time is an hour ahead of standard time; a reading the clock
+  // skipped or showed twice cannot be placed and is refused.
+  s.standardInstant = s.birthInstant;
+  if (request.summerTime) {
+    const ClockReading clock = readBeijingClock(s.birthInstant);
+    if (std::string problem = clockProblem(clock, s.birthInstant); !problem.empty())
+      return {CastResult::Kind::Refused, std::move(problem)};
+    s.standardInstant = clock.standard;
+    s.summerTimeMinutes = static_cast<int>((s.birthInstant.seconds() - clock.standard.seconds()) / 60);
+  }
+
   // 2. The 子 hour from 23:00 belongs to the next day; the lunar conversion rounds to the
   // nearest day, so the afternoon is handed over a day early.
-  s.pillarInstant = hour == 23 ? s.birthInstant.addDays(1) : s.birthInstant;
-  s.lunarArgument = hour >= 12 && hour <= 22 ? s.birthInstant.addDays(-1) : s.birthInstant;
+  const int standardHour = s.standardInstant.hour();
+  s.pillarInstant = standardHour == 23 ? s.standardInstant.addDays(1) : s.standardInstant;
+  s.lunarArgument =
+      standardHour >= 12 && standardHour <= 22 ? s.standardInstant.addDays(-1) : s.standardInstant;
 
   if (place) {
     s.placeChosen = true;
@@ -196,7 +227,7 @@ CastResult castChart(const ChartRequest& request, vestrel::CalendarMethods& cale
   // 3. True solar time.
   if (request.useTrueSolar) {
     s.solarCorrection = solarCorrectionMinutes(place->longitude, s.equationOfTimeSeconds);
-    s.trueSolarInstant = s.birthInstant.addSeconds(std::int64_t{s.solarCorrection} * 60);
+    s.trueSolarInstant = s.standardInstant.addSeconds(std::int64_t{s.solarCorrection} * 60);
     const bool ziHour = s.trueSolarInstant.hour() == 23;
     s.pillarInstant = ziHour ? s.trueSolarInstant.addDays(1) : s.trueSolarInstant;
     s.trueSolarLunarDate = s.trueSolarInstant.date().addDays(ziHour ? 1 : 0);
@@ -206,10 +237,16 @@ CastResult castChart(const ChartRequest& request, vestrel::CalendarMethods& cale
   const std::string lunarHour = calendar.gettimeGZH(s.lunarArgument.toAutomation());
   s.lunarHourBranch = std::string(secondCharacter(lunarHour));
 
-  // 4. Pillars.
+  // 4. Pillars. A precise chart reads the year and month at the true birth instant against
+  // the exact terms; the 子 hour from 23:00 moves only its day and hour pillars.
+  s.precise = request.precise;
+  s.calendarInstant = !request.precise   ? s.pillarInstant
+                      : request.useTrueSolar ? s.trueSolarInstant
+                                             : s.standardInstant;
   const double at = s.pillarInstant.toAutomation();
-  s.pillars = {calendar.getyearGZH(at), calendar.getmonthGZH(at), calendar.getdayGZH(at),
-               calendar.gettimeGZH(at)};
+  const double yearMonthAt = s.calendarInstant.toAutomation();
+  s.pillars = {calendar.getyearGZH(yearMonthAt), calendar.getmonthGZH(yearMonthAt),
+               calendar.getdayGZH(at), calendar.gettimeGZH(at)};
   s.yearStem = std::string(firstCharacter(s.pillars.year));
   s.yearBranch = std::string(secondCharacter(s.pillars.year));
   s.monthStem = std::string(firstCharacter(s.pillars.month));
@@ -234,7 +271,7 @@ CastResult castChart(const ChartRequest& request, vestrel::CalendarMethods& cale
     return {CastResult::Kind::Invalid, "the calendar gave no pillars for this date"};
 
   // 5. Start of luck: every month counts as 30 days; the date is counted from the picked day.
-  s.qiyunText = calendar.getqiyun(at, request.sex);
+  s.qiyunText = calendar.getqiyun(yearMonthAt, request.sex);
   const int years = leadingNumber(pieceBetween(s.qiyunText, {}, "岁"));
   const int months = leadingNumber(pieceBetween(s.qiyunText, "岁", "个"));
   const int days = leadingNumber(pieceBetween(s.qiyunText, "月", "天"));
@@ -259,6 +296,8 @@ CastResult castChart(const ChartRequest& request, vestrel::CalendarMethods& cale
   // 9. Luck pillars, forward for a yang year of a man or a yin year of a woman.
   const bool yangYear = kYangStems.find(s.yearStem) != std::string_view::npos;
   const bool forward = (request.sex == "男") == yangYear;
+  if (request.precise)
+    std::tie(s.luckTermNumber, s.luckTermInstant) = luckTerm(calendar, s.calendarInstant, forward);
   for (int i = 1; i <= 9; ++i) {
     int j = forward ? monthPair + i : monthPair - i;
     if (j > 60) j -= 60;

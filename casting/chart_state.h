@@ -24,6 +24,11 @@ struct ChartRequest {
   bool horizontalLayout = false;  // 四柱横排
   bool withBoneWeight = false;    // 称骨算命
   bool withAnnualFortune = false; // 流年运程
+  // The astronomical calendar (true term instants, official lunar months); the calendar
+  // handed to castChart must answer from it. Year and month pillars and the start of luck
+  // are then read at the true birth instant, the 子 hour moving only the day and hour pillars.
+  bool precise = false;
+  bool summerTime = false;        // 夏令时校正: a clock reading in summer time loses its hour
 };
 
 struct FourPillars {
@@ -53,6 +58,17 @@ struct ChartState {
   vestrel::DateTime trueSolarInstant; // only with true solar time
   vestrel::DateTime trueSolarLunarDate;  // only with true solar time
   vestrel::DateTime pillarInstant;    // handed to the pillar methods and getqiyun
+
+  // Summer time: the minutes taken off the clock reading (0 or the saving) and the standard
+  // time that results; birthInstant itself stays the clock reading.
+  int summerTimeMinutes = 0;
+  vestrel::DateTime standardInstant;
+  // Precise charts: the true birth instant the year and month pillars and the start of luck
+  // were read at (pillarInstant otherwise), and the opening term the start of luck counts to.
+  bool precise = false;
+  vestrel::DateTime calendarInstant;
+  int luckTermNumber = 0;             // 1, 3, .. 23; 0 when not worked out
+  vestrel::DateTime luckTermInstant;
 
   FourPillars pillars;
   std::string yearStem, yearBranch, monthStem, monthBranch;  // one character each

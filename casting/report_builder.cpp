@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "calendar/tables.h"
 #include "casting/annual_fortune.h"
 #include "casting/vocabulary/vocabulary.h"
 
@@ -157,6 +158,18 @@ std::vector<ReportInsertion> buildReport(const ChartRequest& request, const Char
         "  本地当日时差:" + std::to_string(s.solarCorrection) + "分");
   } else {
     add("\r\n" + sexMark + "  出生地:" + request.provinceText + "--" + request.countyText);
+  }
+  if (s.summerTimeMinutes != 0)
+    add("\r\n(夏令时)  出生时钟为夏令时,已减去" + std::to_string(s.summerTimeMinutes) +
+        "分钟:北京标准时间 公历 " + chineseDate(s.standardInstant) + " " +
+        clockTime(s.standardInstant, false));
+  if (s.precise) {
+    std::string line = "\r\n(天文历)  节气与农历按天文算法;年柱、月柱与起运依 " +
+                       chineseDate(s.calendarInstant) + " " + clockTime(s.calendarInstant, false);
+    if (s.luckTermNumber != 0)
+      line += ",起运节 " + std::string(vestrel::termName(s.luckTermNumber)) + " " +
+              chineseDate(s.luckTermInstant) + " " + clockTime(s.luckTermInstant, true);
+    add(line);
   }
   add("\r\n命主从" + s.qiyunText + "起运");
   add("\r\n命主于公历 " + signed_(s.luckStartYear) + "年" + signed_(s.jiaoyunMonth) + "月" +

@@ -119,7 +119,7 @@ ReportOptions parseReportOptions(std::string_view bytes) {
   const std::string text = decodeOptionsText(bytes);
   std::vector<std::string_view> lines;
   std::string_view rest = text;
-  while (!rest.empty() && lines.size() < 6) {
+  while (!rest.empty() && lines.size() < 7) {
     const auto nl = rest.find('\n');
     lines.push_back(rest.substr(0, nl));
     rest = nl == std::string_view::npos ? std::string_view() : rest.substr(nl + 1);
@@ -146,6 +146,7 @@ ReportOptions parseReportOptions(std::string_view bytes) {
   if (lines.size() >= 5 && parseWhole(word(5), n) && (n == 0 || n == 1))
     o.liuqinPrinciple = static_cast<int>(n);
   if (lines.size() >= 6) o.predictorInfo = std::string(line(6));
+  o.precise = lines.size() >= 7 && word(7) == "1";
   return o;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The six settings of option.ini that shape a new report, read the same way by every reader:
-// lines by position, each trimmed of blanks, the value being the text after the first "=".
-// A missing file, a missing line or an unusable value gives that line's default.
+// The settings of option.ini, read the same way by every reader: lines by position, each
+// trimmed of blanks, the value being the text after the first "=". A missing file, a missing
+// line or an unusable value gives that line's default. Six lines shape a new report; a
+// seventh, written only when it is on, chooses the astronomical calendar.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@ struct ReportOptions {
   std::uint32_t backgroundColour = 13625548;  // line 4 (red 204, green 232, blue 207)
   int liuqinPrinciple = 0;                 // line 5, 0 or 1
   std::string predictorInfo;               // line 6
+  bool precise = false;                    // line 7, "1" on; absent or anything else off
 };
 
 // The file name the program keeps its options under, in the program folder.

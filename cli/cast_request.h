@@ -17,7 +17,7 @@ struct CastRequest {
 };
 
 // cast's options (--date --time --sex --name --province --county --true-solar --bone --fortune
-// --horizontal --predictor --options --clock --format); a message naming the first problem.
+// --horizontal --predictor --options --clock --format --precise --summer-time); a message naming the first problem.
 std::optional<CastRequest> castRequestFromArgs(const std::vector<std::string>& args,
                                                std::string& error);
 // One JSON request object with the ChartRequest fields, as cast reads them from standard input.

@@ -17,7 +17,7 @@ constexpr const char* kName = "board";
 
 constexpr const char* kHelp =
     "Usage: tessarimbolux-cli board CELL --date YYYY-MM-DD --time HH:MM --sex 男|女 [--name NAME]\n"
-    "         [--province P --county C] [--true-solar]\n"
+    "         [--province P --county C] [--true-solar] [--precise] [--summer-time]\n"
     "       tessarimbolux-cli board CELL < requests.jsonl\n\n"
     "Casts a chart as the cast command does and reads annual cell CELL (0..89: ten cells per\n"
     "luck step, column by column) as the analysis board does when the pointer is on it. Prints\n"
@@ -27,7 +27,8 @@ constexpr const char* kHelp =
     "result_dyz, result_lng, result_lnz with result_lngVisible and result_lnzVisible, the four\n"
     "*_buding notes, Label_ynzuoyong, result_g and result_z (year, month, day, hour) and the\n"
     "arrows Label_gbj and Label_zbj as {text, colour}; also cell and pointedYear.\n"
-    "Colours are 24-bit numbers: red + 256 * green + 65536 * blue.\n\n"
+    "Colours are 24-bit numbers: red + 256 * green + 65536 * blue.\n"
+    "--precise and --summer-time cast as they do for the cast command.\n\n"
     "Without --date, each line of standard input is one JSON request with the fields cast reads\n"
     "(pickedDate, hourText, minuteText, sex, name, useTrueSolar, provinceText, countyText,\n"
     "countyIndex, ...) and answers with one line: the reading, {\"refused\": MESSAGE} or\n"
@@ -76,7 +77,9 @@ std::string readingJson(const tess::InteractionReading& r) {
 // The reading of `cell` on the chart of `request`: the JSON object and status 0, or the
 // message of a refusal (1) or of an invalid request (2).
 std::pair<std::string, int> readCell(const tess::ChartRequest& request, int cell) {
-  vestrel::EngineCalendar calendar(request.pickedDate.toAutomation());
+  vestrel::EngineCalendar calendar(request.pickedDate.toAutomation(),
+                                   request.precise ? vestrel::CalendarKind::Precise
+                                                   : vestrel::CalendarKind::Standard);
   tess::ChartState chart;
   const tess::CastResult result = tess::castChart(request, calendar, chart);
   if (result.kind == tess::CastResult::Kind::Invalid) return {result.message, 2};

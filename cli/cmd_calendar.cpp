@@ -11,7 +11,7 @@
 namespace {
 
 constexpr const char* kHelp =
-    "Usage: tessarimbolux-cli calendar [--value YYYY-MM-DD] [\"YYYY-MM-DD HH:MM[:SS]\"]\n"
+    "Usage: tessarimbolux-cli calendar [--value YYYY-MM-DD] [--precise] [\"YYYY-MM-DD HH:MM[:SS]\"]\n"
     "\n"
     "Prints the calendar answers for a date-time as one JSON object with the keys\n"
     "GetChineseDate, GetChineseNumber, GetChineseYear, GetChineseMonth, GetChineseDay,\n"
@@ -22,7 +22,9 @@ constexpr const char* kHelp =
     "date-time is answered with {\"error\": \"...\"}.\n"
     "\n"
     "  --value DATE  the calendar's current Value, answered in place of dates outside\n"
-    "                1901-01-01 00:00 .. 2100-12-31 00:00 (default: today)\n";
+    "                1901-01-01 00:00 .. 2100-12-31 00:00 (default: today)\n"
+    "  --precise     answer from the astronomical calendar (true term instants, official\n"
+    "                lunar months)\n";
 
 double today() {
   const std::time_t now = std::time(nullptr);
@@ -69,13 +71,16 @@ std::string malformed(const std::string& text) {
 int runCalendar(const std::vector<std::string>& args) {
   std::optional<double> value;
   std::optional<std::string> moment;
+  bool precise = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--help" || a == "-h") {
       std::cout << kHelp;
       return 0;
     }
-    if (a == "--value") {
+    if (a == "--precise") {
+      precise = true;
+    } else if (a == "--value") {
       if (i + 1 >= args.size()) return cli::usageError("calendar", "--value needs a date");
       const auto v = vestrel::DateTime::parse(args[++i]);
       if (!v) return cli::usageError("calendar", "malformed --value \"" + args[i] + "\"");
@@ -89,7 +94,8 @@ int runCalendar(const std::vector<std::string>& args) {
     }
   }
 
-  vestrel::EngineCalendar cal(value ? *value : today());
+  vestrel::EngineCalendar cal(value ? *value : today(), precise ? vestrel::CalendarKind::Precise
+                                                                : vestrel::CalendarKind::Standard);
   if (moment) {
     const auto t = vestrel::DateTime::parse(*moment);
     if (!t) return cli::usageError("calendar", malformed(*moment));

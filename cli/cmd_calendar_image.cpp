@@ -20,17 +20,20 @@ constexpr const char* kName = "calendar-image";
 
 void printHelp() {
   std::cout << "Usage: tessarimbolux-cli calendar-image --value YYYY-MM-DD [--width W] [--big]\n"
+               "                                      [--precise]\n"
                "                                      --out FILE.png\n"
                "Draws the perpetual calendar for the month of --value, that day selected, with the\n"
                "default colours, and saves it as a PNG picture.\n"
                "  --width W  width in pixels (290 or wider; widths snap to 290 + 7k)\n"
-               "  --big      formal numerals in the week header\n";
+               "  --big      formal numerals in the week header\n"
+               "  --precise  lunar dates, terms and pillars of the astronomical calendar\n";
 }
 
 struct Options {
   double value = 0;
   int width = 290;
   bool big = false;
+  bool precise = false;
   QString out;
 };
 
@@ -45,6 +48,8 @@ int run(const std::vector<std::string>& args) {
       return 0;
     } else if (a == "--big") {
       o.big = true;
+    } else if (a == "--precise") {
+      o.precise = true;
     } else if (a == "--value" && hasNext) {
       const auto v = component::parseAutomationDate(QString::fromStdString(args[++i]));
       if (!v || args[i].size() != 10)
@@ -73,6 +78,7 @@ int run(const std::vector<std::string>& args) {
   face->resize(o.width, face->height());
   host.set(vestrel::dispid::Value, AutomationValue::date(o.value));
   host.set(vestrel::dispid::Big, AutomationValue::int16(o.big ? 1 : 0));
+  if (o.precise) host.set(vestrel::dispid::Precise, AutomationValue::flag(true));
   const QImage image = face->grab().toImage();
   delete face;
 

@@ -33,7 +33,7 @@ constexpr const char* kHelp =
     "Usage: tessarimbolux-cli cast --date YYYY-MM-DD --time HH:MM --sex 男|女 [--name NAME]\n"
     "         [--province P --county C] [--true-solar] [--bone] [--fortune] [--horizontal]\n"
     "         [--predictor TEXT] [--options FILE] [--clock \"YYYY-MM-DD HH:MM:SS\"]\n"
-    "         [--format json|report|rtf]\n"
+    "         [--format json|report|rtf] [--precise] [--summer-time]\n"
     "       tessarimbolux-cli cast < requests.jsonl\n\n"
     "Casts a Four-Pillars chart and prints it as one JSON object (default), as the report\n"
     "text exactly as the report document holds it (UTF-8, \\r\\n line breaks), or as the\n"
@@ -43,10 +43,15 @@ constexpr const char* kHelp =
     "  --horizontal   pillars in the horizontal layout --predictor   the report's predictor line\n"
     "  --options      an option.ini to take the report's look and predictor line from\n"
     "                 (default: the built-in defaults)\n"
-    "  --clock        the date and time the report header names (default: now)\n\n"
+    "  --clock        the date and time the report header names (default: now)\n"
+    "  --precise      the astronomical calendar: true term instants and the official lunar\n"
+    "                 months; year, month and start of luck from the true birth instant\n"
+    "  --summer-time  the birth time was read from a clock in China's summer time: inside\n"
+    "                 summer time an hour is taken off (time-zone database, Asia/Shanghai)\n\n"
     "Without --date, each line of standard input is one JSON request with the ChartRequest\n"
     "fields (pickedDate as \"YYYY-MM-DD\", hourText, minuteText, sex, name, useTrueSolar,\n"
-    "provinceText, countyText, countyIndex, horizontalLayout, withBoneWeight, withAnnualFortune)\n"
+    "provinceText, countyText, countyIndex, horizontalLayout, withBoneWeight, withAnnualFortune,\n"
+    "precise, summerTime)\n"
     "and optional \"format\" (\"json\", \"report\" or \"rtf\"), \"predictorInfo\" and \"clock\".\n"
     "Each line answers with one JSON value: the chart, {\"report\": TEXT}, {\"rtf\": TEXT},\n"
     "{\"refused\": MESSAGE} or\n"
@@ -78,6 +83,17 @@ std::string chartJson(const tess::ChartRequest& request, const tess::ChartState&
   writeDateTime(w, "trueSolarInstant", s.trueSolarInstant, solar);
   writeDateTime(w, "trueSolarLunarDate", s.trueSolarLunarDate, solar);
   writeDateTime(w, "pillarInstant", s.pillarInstant);
+  // Present only when used, so that other charts keep their exact form.
+  if (request.summerTime) {
+    w.field("summerTimeMinutes", s.summerTimeMinutes);
+    writeDateTime(w, "standardInstant", s.standardInstant);
+  }
+  if (s.precise) {
+    w.field("precise", true);
+    writeDateTime(w, "calendarInstant", s.calendarInstant);
+    w.field("luckTermNumber", s.luckTermNumber);
+    writeDateTime(w, "luckTermInstant", s.luckTermInstant);
+  }
   w.key("pillars").beginObject();
   w.field("year", s.pillars.year).field("month", s.pillars.month);
   w.field("day", s.pillars.day).field("hour", s.pillars.hour).endObject();
@@ -208,7 +224,9 @@ std::string printableReport(std::string text) {
 // Casts a job: the JSON chart, report text or RTF with status 0, or the message of a refusal
 // (status 1) or of an invalid request (status 2).
 std::pair<std::string, int> runJob(Job& job) {
-  vestrel::EngineCalendar calendar(job.request.pickedDate.toAutomation());
+  vestrel::EngineCalendar calendar(job.request.pickedDate.toAutomation(),
+                                   job.request.precise ? vestrel::CalendarKind::Precise
+                                                       : vestrel::CalendarKind::Standard);
   tess::ChartState state;
   const tess::CastResult result = tess::castChart(job.request, calendar, state);
   if (result.kind == tess::CastResult::Kind::Invalid) return {result.message, 2};
@@ -423,6 +441,8 @@ std::optional<Job> jobFromLine(std::string_view line, std::string& error) {
     else if (key == "countyText") ok = text(r.countyText);
     else if (key == "predictorInfo") ok = text(job.look.predictorInfo);
     else if (key == "useTrueSolar") ok = flag(r.useTrueSolar);
+    else if (key == "precise") ok = flag(r.precise);
+    else if (key == "summerTime") ok = flag(r.summerTime);
     else if (key == "horizontalLayout") ok = flag(r.horizontalLayout);
     else if (key == "withBoneWeight") ok = flag(r.withBoneWeight);
     else if (key == "withAnnualFortune") ok = flag(r.withAnnualFortune);
@@ -515,6 +535,8 @@ std::optional<Job> jobFromArgs(const std::vector<std::string>& args, std::string
     };
     std::string v;
     if (a == "--true-solar") r.useTrueSolar = true;
+    else if (a == "--precise") r.precise = true;
+    else if (a == "--summer-time") r.summerTime = true;
     else if (a == "--bone") r.withBoneWeight = true;
     else if (a == "--fortune") r.withAnnualFortune = true;
     else if (a == "--horizontal") r.horizontalLayout = true;

@@ -16,13 +16,14 @@ constexpr const char* kName = "reverse";
 
 void printHelp() {
   std::cout <<
-      "Usage: tessarimbolux-cli reverse \"<year> <month> <day> <hour>\" [--year Y]\n"
+      "Usage: tessarimbolux-cli reverse \"<year> <month> <day> <hour>\" [--year Y] [--precise]\n"
       "  The four pillars as typed into the lookup window, e.g. \"甲子 丙寅 戊辰 庚午\".\n"
       "  Prints the reading of the typed text (方式二 and its corrections), the date-time\n"
       "  found in candidate year Y (default: the first candidate year of the year pillar),\n"
       "  then every date-time of 1901-2100 carrying the four pillars, one\n"
       "  \"YYYY-MM-DD HH:MM\" a line.\n"
-      "  --year Y  one of the candidate years of the year pillar (甲子: 1924, 1984, 2044)\n";
+      "  --year Y  one of the candidate years of the year pillar (甲子: 1924, 1984, 2044)\n"
+      "  --precise search with the astronomical calendar (true term instants)\n";
 }
 
 std::string yearList(const tess::CandidateYears& years) {
@@ -38,12 +39,15 @@ std::string yearList(const tess::CandidateYears& years) {
 int runReverse(const std::vector<std::string>& args) {
   std::string typed;
   std::optional<int> year;
+  bool precise = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--help" || args[i] == "-h") {
       printHelp();
       return 0;
     }
-    if (args[i] == "--year") {
+    if (args[i] == "--precise") {
+      precise = true;
+    } else if (args[i] == "--year") {
       if (i + 1 >= args.size()) return cli::usageError(kName, "--year needs a year");
       const std::string& text = args[++i];
       int value = 0;
@@ -74,7 +78,8 @@ int runReverse(const std::vector<std::string>& args) {
     return cli::usageError(kName, "--year " + std::to_string(candidateYear) +
                                       " is not a candidate year of the year pillar (" + yearList(candidates) + ")");
 
-  vestrel::EngineCalendar calendar;
+  vestrel::EngineCalendar calendar(0.0, precise ? vestrel::CalendarKind::Precise
+                                                 : vestrel::CalendarKind::Standard);
   const tess::LookupOutcome outcome = tess::lookUpBirth(calendar, parsed.choice, candidateYear);
   std::cout << parsed.caption << "\n" << outcome.resultText << "\n";
   for (double t : outcome.everyMatch) std::cout << tess::formatIsoMinute(t) << "\n";

@@ -1,19 +1,26 @@
-// tessarimbolux-cli term: the instant of one solar term.
+// tessarimbolux-cli term: the instant of one solar term, or of one per line of standard input.
 #include <charconv>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "calendar/engine.h"
+#include "calendar/precise_tables.h"
 #include "cli_command.h"
 
 namespace {
 
 constexpr const char* kHelp =
-    "Usage: tessarimbolux-cli term YEAR N\n"
+    "Usage: tessarimbolux-cli term YEAR N [--precise]\n"
+    "       tessarimbolux-cli term [--precise] < lines\n"
     "\n"
     "Prints the instant of solar term N (1 小寒, 3 立春, .. 23 大雪, 24 冬至) of YEAR\n"
-    "as \"YYYY-MM-DD HH:MM\". YEAR is -32768..32767, N is 1..24.\n";
+    "as \"YYYY-MM-DD HH:MM\". YEAR is -32768..32767, N is 1..24.\n"
+    "Without YEAR and N it reads one \"YEAR N\" per line of standard input and answers each\n"
+    "with one line; blank lines are skipped.\n"
+    "  --precise  the astronomical calendar: the instant the Sun's apparent longitude reaches\n"
+    "             the term's angle, as \"YYYY-MM-DD HH:MM:SS\" (Beijing time)\n";
 
 std::optional<int> wholeNumber(const std::string& s, int low, int high) {
   int v = 0;
@@ -23,22 +30,72 @@ std::optional<int> wholeNumber(const std::string& s, int low, int high) {
   return v;
 }
 
+// The answer line for YEAR and N, or a message naming the problem.
+bool answer(vestrel::EngineCalendar& cal, const std::string& yearText, const std::string& termText,
+            std::string& out) {
+  const auto year = wholeNumber(yearText, -32768, 32767);
+  if (!year) {
+    out = "malformed year \"" + yearText + "\"";
+    return false;
+  }
+  const auto n = wholeNumber(termText, 1, vestrel::kTermCount);
+  if (!n) {
+    out = "malformed term number \"" + termText + "\" (1..24)";
+    return false;
+  }
+  if (!cal.calendar().ownsTermYear(*year)) {
+    out = "year " + yearText + " lies outside the astronomical calendar (" +
+          std::to_string(vestrel::precise_tables::kFirstTermYear) + ".." +
+          std::to_string(vestrel::precise_tables::kLastTermYear) + ")";
+    return false;
+  }
+  const double instant =
+      cal.getChineseSolarDay(static_cast<std::int16_t>(*year), static_cast<std::int16_t>(*n));
+  const vestrel::DateTime t = vestrel::DateTime::fromAutomation(instant);
+  out = cal.calendarKind() == vestrel::CalendarKind::Precise ? t.toStringWithSeconds() : t.toString();
+  return true;
+}
+
+int runBatch(vestrel::EngineCalendar& cal) {
+  std::ios::sync_with_stdio(false);
+  std::string line;
+  for (long long number = 1; std::getline(std::cin, line); ++number) {
+    std::istringstream fields(line);
+    std::vector<std::string> words;
+    for (std::string w; fields >> w;) words.push_back(w);
+    if (words.empty()) continue;
+    std::string out;
+    if (words.size() != 2 || !answer(cal, words[0], words[1], out)) {
+      std::cout.flush();
+      return cli::usageError("term", "line " + std::to_string(number) + ": " +
+                                         (words.size() != 2 ? "expected YEAR N" : out));
+    }
+    std::cout << out << '\n';
+  }
+  std::cout.flush();
+  return 0;
+}
+
 int runTerm(const std::vector<std::string>& args) {
+  std::vector<std::string> positional;
+  bool precise = false;
   for (const auto& a : args) {
     if (a == "--help" || a == "-h") {
       std::cout << kHelp;
       return 0;
     }
+    if (a == "--precise")
+      precise = true;
+    else
+      positional.push_back(a);
   }
-  if (args.size() != 2) return cli::usageError("term", "expected YEAR N (see --help)");
-  const auto year = wholeNumber(args[0], -32768, 32767);
-  if (!year) return cli::usageError("term", "malformed year \"" + args[0] + "\"");
-  const auto n = wholeNumber(args[1], 1, vestrel::kTermCount);
-  if (!n) return cli::usageError("term", "malformed term number \"" + args[1] + "\" (1..24)");
-  vestrel::EngineCalendar cal;
-  const double instant =
-      cal.getChineseSolarDay(static_cast<std::int16_t>(*year), static_cast<std::int16_t>(*n));
-  std::cout << vestrel::DateTime::fromAutomation(instant).toString() << "\n";
+  vestrel::EngineCalendar cal(0.0, precise ? vestrel::CalendarKind::Precise
+                                           : vestrel::CalendarKind::Standard);
+  if (positional.empty()) return runBatch(cal);
+  if (positional.size() != 2) return cli::usageError("term", "expected YEAR N (see --help)");
+  std::string out;
+  if (!answer(cal, positional[0], positional[1], out)) return cli::usageError("term", out);
+  std::cout << out << "\n";
   return 0;
 }
 

@@ -50,7 +50,7 @@ void drawDayCell(QPainter& p, int cell, int day, int cw, int year, int month,
   const int o = day < 10 ? roundHalfEven((cw - 6) / 2.0) : roundHalfEven((cw - 12) / 2.0);
   drawTextAt(p, left + roundHalfEven(o / 2.0), top, QString::number(day), columnColour(cell % 7));
   if (!withLabels) return;
-  const DayCellText text = dayCellText(DateTime::fromCivil(year, month, day));
+  const DayCellText text = dayCellText(DateTime::fromCivil(year, month, day), style.calendar);
   if (text.label.text.empty()) return;
   const QString label = qs(text.label.text);
   const QColor colour = text.label.festival ? QColor(Qt::red) : QColor(Qt::black);
@@ -130,12 +130,13 @@ void drawSeparators(QPainter& p, int width) {
   for (int y : {25, 45, 213}) lineExclusive(p, 1, y, width - 2, y);
 }
 
-void drawTitle(QPainter& p, int width, const QColor& back, double value) {
+void drawTitle(QPainter& p, int width, const QColor& back, double value,
+               CalendarKind calendar) {
   fillRegion(p, 2, 2, width - 2, 25, back);
   if (!showsLunarTexts(value)) return;
   p.setFont(faceFont());
-  if (auto title = titleText(value)) drawTextAt(p, 6, 7, qs(*title), Qt::black);
-  drawTextAt(p, 148, 7, qs(titleAnimal(value)), Qt::black);
+  if (auto title = titleText(value, calendar)) drawTextAt(p, 6, 7, qs(*title), Qt::black);
+  drawTextAt(p, 148, 7, qs(titleAnimal(value, calendar)), Qt::black);
 }
 
 void drawWeekHeader(QPainter& p, int width, const QColor& back, bool formalNumerals) {
@@ -164,11 +165,12 @@ void drawDateGrid(QPainter& p, int width, const GridStyle& style, double value) 
     if (cells[i] != 0) drawDayCell(p, i, cells[i], cw, v.year, v.month, style, v.day, withLabels);
 }
 
-void drawBottomPanel(QPainter& p, int width, const QColor& back, double value) {
+void drawBottomPanel(QPainter& p, int width, const QColor& back, double value,
+                     CalendarKind calendar) {
   fillRegion(p, 2, 214, width - 2, 233, back);
   if (!showsLunarTexts(value)) return;
   const int xm = roundHalfEven(width / 2.0 - 60);
-  const BottomTexts texts = bottomTexts(value);
+  const BottomTexts texts = bottomTexts(value, calendar);
   p.setFont(faceFont());
   // Each text keeps a blank's width before the next one begins.
   constexpr int kGap = 6;

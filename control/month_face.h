@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QString>
 
+#include "calendar/calendar_source.h"
+
 class QPainter;
 
 namespace vestrel::face {
@@ -39,13 +41,16 @@ struct GridStyle {
   QColor back, lines, select;
   bool verticalLines = true;
   bool horizontalLines = true;
+  CalendarKind calendar = CalendarKind::Standard;  // lunar labels of the days
 };
 
 void drawFrame(QPainter& p, int width);
 void drawSeparators(QPainter& p, int width);
-void drawTitle(QPainter& p, int width, const QColor& back, double value);
+void drawTitle(QPainter& p, int width, const QColor& back, double value,
+               CalendarKind calendar = CalendarKind::Standard);
 void drawWeekHeader(QPainter& p, int width, const QColor& back, bool formalNumerals);
 void drawDateGrid(QPainter& p, int width, const GridStyle& style, double value);
-void drawBottomPanel(QPainter& p, int width, const QColor& back, double value);
+void drawBottomPanel(QPainter& p, int width, const QColor& back, double value,
+                     CalendarKind calendar = CalendarKind::Standard);
 
 }  // namespace vestrel::face

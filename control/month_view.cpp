@@ -25,8 +25,8 @@ bool showsLunarTexts(double value) {
   return value > DateTime::fromCivil(1900, 1, 1).toAutomation();
 }
 
-DayLabel dayLabel(DateTime day) {
-  const auto lunar = lunarDateOf(day);
+DayLabel dayLabel(DateTime day, CalendarKind kind) {
+  const auto lunar = lunarDateOf(day, calendarSource(kind));
   if (!lunar) return {};
   if (auto name = lunarFestivalOn(lunar->month, lunar->day); !name.empty())
     return {std::string(name), true};
@@ -35,22 +35,24 @@ DayLabel dayLabel(DateTime day) {
   return {lunarDayText(lunar->day), false};
 }
 
-DayCellText dayCellText(DateTime day) {
+DayCellText dayCellText(DateTime day, CalendarKind kind) {
   const std::string pillar = dayPillar(day).text();
-  return {dayLabel(day), firstCharacter(pillar), secondCharacter(pillar)};
+  return {dayLabel(day, kind), firstCharacter(pillar), secondCharacter(pillar)};
 }
 
-std::optional<std::string> titleText(double value) {
-  const auto lunar = lunarDateOf(DateTime::fromAutomation(value));
+std::optional<std::string> titleText(double value, CalendarKind kind) {
+  const auto lunar = lunarDateOf(DateTime::fromAutomation(value), calendarSource(kind));
   if (!lunar) return std::nullopt;
-  EngineCalendar engine(value);
+  EngineCalendar engine(value, kind);
   return "农历" + engine.GetChineseYear(value) + lunarMonthText(lunar->month) +
          lunarDayText(lunar->day);
 }
 
-std::string titleAnimal(double value) { return EngineCalendar(value).GetChineseAnimal(value); }
+std::string titleAnimal(double value, CalendarKind kind) {
+  return EngineCalendar(value, kind).GetChineseAnimal(value);
+}
 
-BottomTexts bottomTexts(double value) {
+BottomTexts bottomTexts(double value, CalendarKind kind) {
   BottomTexts texts;
   const DateTime v = DateTime::fromAutomation(value);
   const CivilDate c = v.civil();
@@ -58,13 +60,13 @@ BottomTexts bottomTexts(double value) {
   bool first = true;
   for (int d = 1; d <= length; ++d) {
     const DateTime day = DateTime::fromCivil(c.year, c.month, d);
-    const std::string name = termNameOfDay(day);
+    const std::string name = termNameOfDay(day, calendarSource(kind));
     if (name == " ") continue;
-    std::string entry = name + "：" + std::to_string(d) + "日 " + termTimeOfDay(day);
+    std::string entry = name + "：" + std::to_string(d) + "日 " + termTimeOfDay(day, calendarSource(kind));
     (first ? texts.left : texts.middle) = std::move(entry);
     first = false;
   }
-  EngineCalendar engine(value);
+  EngineCalendar engine(value, kind);
   texts.right = "[" + engine.getmonthGZH(value) + "月 " + engine.getdayGZH(value) + "日]";
   return texts;
 }

@@ -117,7 +117,12 @@ component::DispatchResult VestrelControl::invoke(qint32 dispId, int flags,
 
 void VestrelControl::initNew() {
   const VestrelProperties defaults = defaultProperties(todayValue());
-  for (const PropertyRow& row : propertyTable()) writeProperty(row, row.read(defaults));
+  for (const PropertyRow& row : propertyTable()) {
+    if (row.quietOnNew)
+      row.store(properties_, row.read(defaults));
+    else
+      writeProperty(row, row.read(defaults));
+  }
 }
 
 void VestrelControl::load(const component::PropertyBag& bag) {
@@ -161,16 +166,19 @@ void VestrelControl::redraw(unsigned what) {
     monthStrip_->setBackColour(oleColour(properties_.titleBackColor));
   }
   QPainter p(&face_);
-  if (what & kRedrawTitle) face::drawTitle(p, w, oleColour(properties_.titleBackColor), properties_.value);
+  const CalendarKind calendar = calendarKindOf(properties_);
+  if (what & kRedrawTitle)
+    face::drawTitle(p, w, oleColour(properties_.titleBackColor), properties_.value, calendar);
   if (what & kRedrawWeekHeader)
     face::drawWeekHeader(p, w, oleColour(properties_.weekBackColor), properties_.big != 0);
   if (what & kRedrawBottomPanel)
-    face::drawBottomPanel(p, w, oleColour(properties_.bottomBackColor), properties_.value);
+    face::drawBottomPanel(p, w, oleColour(properties_.bottomBackColor), properties_.value,
+                          calendar);
   if (what & kRedrawDateGrid) {
     const face::GridStyle style{oleColour(properties_.dateBackColor),
                                 oleColour(properties_.gridLinesColor),
                                 oleColour(properties_.selectColor), properties_.showVerticalGrid,
-                                properties_.showHorizontalGrid};
+                                properties_.showHorizontalGrid, calendar};
     face::drawDateGrid(p, w, style, properties_.value);
   }
   update();

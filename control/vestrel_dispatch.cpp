@@ -76,7 +76,7 @@ DispatchResult invokeMethod(VestrelControl& control, const MethodRow& row, int f
   for (int i = 0; i < row.argumentCount; ++i)
     if (auto r = convertArgument(row.name, args[i], row.arguments[i], i, &converted[i]); !r.ok())
       return r;
-  EngineCalendar engine(control.properties().value);
+  EngineCalendar engine(control.properties().value, calendarKindOf(control.properties()));
   return DispatchResult::success(row.call(engine, converted.data()));
 }
 

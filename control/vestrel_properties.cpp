@@ -12,7 +12,7 @@ using P = VestrelProperties;
 using V = AutomationValue;
 
 // clang-format off
-constexpr std::array<PropertyRow, 10> kProperties = {{
+constexpr std::array<PropertyRow, 11> kProperties = {{
   {0x68030009, "BottomBackColor", ValueType::Int32, kRedrawBottomPanel,
    [](const P& p) { return V::colour(p.bottomBackColor); },
    [](P& p, const V& v) { p.bottomBackColor = v.toColour(); }},
@@ -45,6 +45,12 @@ constexpr std::array<PropertyRow, 10> kProperties = {{
    kRedrawTitle | kRedrawWeekHeader | kRedrawBottomPanel | kRedrawDateGrid,
    [](const P& p) { return V::int16(p.big); },
    [](P& p, const V& v) { p.big = v.toInt16(); }},
+  // Added after the others with a number of its own, so that every earlier number and
+  // stored property keeps its meaning; a store without it reads the default, off.
+  {0x6803000A, "Precise", ValueType::Flag,
+   kRedrawTitle | kRedrawBottomPanel | kRedrawDateGrid,
+   [](const P& p) { return V::flag(p.precise); },
+   [](P& p, const V& v) { p.precise = v.toFlag(); }, true},
 }};
 // clang-format on
 

@@ -1,10 +1,11 @@
 #pragma once
-// The ten properties of the Vestrel control: their values, and one table that gives each its
+// The eleven properties of the Vestrel control: their values, and one table that gives each its
 // dispatch number, name, automation type, default and what writing it redraws. The table is
 // in slot order of the default interface, which is also the order of persistence.
 #include <QtGlobal>
 #include <span>
 
+#include "calendar/calendar_source.h"
 #include "control/automation_value.h"
 
 namespace vestrel {
@@ -20,7 +21,12 @@ struct VestrelProperties {
   quint32 weekBackColor = 0xFFFFC0;    // light cyan
   double value = 0.0;                  // automation date; defaults to today at 00:00
   qint16 big = 0;                      // 0 everyday weekday numerals, else formal ones
+  bool precise = false;                // the astronomical calendar answers (see calendar_source.h)
 };
+
+inline CalendarKind calendarKindOf(const VestrelProperties& p) {
+  return p.precise ? CalendarKind::Precise : CalendarKind::Standard;
+}
 
 // What a property write redraws, performed in this order.
 enum Redraw : unsigned {
@@ -39,6 +45,9 @@ struct PropertyRow {
   unsigned redraw;  // Redraw bits
   component::AutomationValue (*read)(const VestrelProperties&);
   void (*store)(VestrelProperties&, const component::AutomationValue&);  // value of `type`
+  // Added after the original ten: a new instance starts with its default without announcing
+  // it, so that a host sees the same start as before it existed.
+  bool quietOnNew = false;
 };
 
 std::span<const PropertyRow> propertyTable();

@@ -38,6 +38,8 @@ QByteArray optionFileText(const ReportOptions& o) {
   add("背景色", std::to_string(o.backgroundColour));
   add("六亲原则", o.liuqinPrinciple ? "1" : "0");
   add("个人信息", o.predictorInfo);
+  // Written only when on, so that a file without it, as every earlier file, means off.
+  if (o.precise) add("精确节气", "1");
   return s;
 }
 

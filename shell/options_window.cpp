@@ -60,6 +60,10 @@ OptionsWindow::OptionsWindow(QWidget* parent)
 
   liuqin_ = new QCheckBox(QStringLiteral("百神论定六亲应用男左女右原则"), this);
   liuqin_->setObjectName(QStringLiteral("Check1"));
+  precise_ = new QCheckBox(QStringLiteral("精确节气与农历(天文算法)"), this);
+  precise_->setObjectName(QStringLiteral("Check2"));
+  precise_->setToolTip(QStringLiteral(
+      "节气取太阳视黄经到达的真实时刻(北京时间,精确到秒),农历按国家标准 GB/T 33661-2017 编排"));
   auto* label = new QLabel(QStringLiteral("预测师个人信息"), this);
   label->setObjectName(QStringLiteral("Label1"));
   predictor_ = new QLineEdit(this);
@@ -75,6 +79,7 @@ OptionsWindow::OptionsWindow(QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(frame, 1);
   layout->addWidget(liuqin_);
+  layout->addWidget(precise_);
   layout->addWidget(label);
   layout->addWidget(predictor_);
   layout->addLayout(buttons);
@@ -116,6 +121,7 @@ void OptionsWindow::load() {
   foreColor_ = o.textColour;
   backColor_ = o.backgroundColour;
   liuqin_->setChecked(o.liuqinPrinciple == 1);
+  precise_->setChecked(o.precise);
   predictor_->setText(fromStd(o.predictorInfo));
   applySample();
 }
@@ -128,6 +134,7 @@ void OptionsWindow::save() {
   o.backgroundColour = backColor_;
   o.liuqinPrinciple = liuqin_->isChecked() ? 1 : 0;
   o.predictorInfo = predictor_->text().toStdString();
+  o.precise = precise_->isChecked();
   if (store(o)) setWindowTitle(QStringLiteral("选项设置－保存成功！"));
 }
 

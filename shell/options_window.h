@@ -42,6 +42,7 @@ class OptionsWindow : public QWidget {
   QComboBox* sizeCombo_;
   QTextEdit* sample_;
   QCheckBox* liuqin_;
+  QCheckBox* precise_;
   QLineEdit* predictor_;
   QString sampleFont_;
   QString samplePoints_;

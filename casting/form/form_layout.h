@@ -15,7 +15,7 @@ struct Place {
 inline constexpr int kClientWidth = 5550;
 inline constexpr int kClientHeight = 6630;
 
-inline constexpr std::array<Place, 16> kPlaces{{
+inline constexpr std::array<Place, 17> kPlaces{{
     {"Vestrel1", 60, 60, 5400, 3525},
     {"Frame1", 60, 3795, 975, 1020},
     {"Option1_1", 240, 240, 495, 375},  // in Frame1
@@ -30,6 +30,7 @@ inline constexpr std::array<Place, 16> kPlaces{{
     {"Check3", 4080, 3840, 1335, 255},
     {"ComSheng", 4080, 4200, 1335, 300},
     {"ComXian", 4080, 4560, 1335, 300},
+    {"Check4", 4080, 4860, 1335, 180},  // 夏令时校正, under the place lists
     {"Label1", 60, 5040, 5415, 975},
     {"Command1", 60, 6120, 5415, 420},
 }};

@@ -112,6 +112,8 @@ void frmwnl::build() {
   checkSzhp_ = named(new WholeAreaButton<QCheckBox>(QStringLiteral("四柱横排"), this), "Check_szhp");
   check3_ = named(new WholeAreaButton<QCheckBox>(QStringLiteral("真太阳时"), this), "Check3");
   check3_->setToolTip(QStringLiteral("勾选后排八字采用真太阳时，否则用北京时间"));
+  check4_ = named(new WholeAreaButton<QCheckBox>(QStringLiteral("夏令时校正"), this), "Check4");
+  check4_->setToolTip(QStringLiteral("出生时间按当时的夏令时钟点记录时勾选，夏令时内减去一小时"));
 
   comSheng_ = named(new DropDownList(this), "ComSheng");
   comSheng_->setToolTip(QStringLiteral("选择出生地的省份"));
@@ -132,8 +134,8 @@ void frmwnl::build() {
 
   for (QWidget* w : std::initializer_list<QWidget*>{frame1_, option1_[0], option1_[1], frame2_,
                                                    combo2_, combo3_, text1_, check1_, check2_,
-                                                   checkSzhp_, check3_, comSheng_, comXian_,
-                                                   label1_, command1_})
+                                                   checkSzhp_, check3_, check4_, comSheng_,
+                                                   comXian_, label1_, command1_})
     place(w);
 
   createCalendar();
@@ -170,6 +172,7 @@ void frmwnl::load() {
   label1_->setText(calendarProblem_.isEmpty() ? qText(kFormTipsText) : calendarProblem_);
   for (const Province& province : provinces()) comSheng_->addItem(qText(province.name));
   comSheng_->setCurrentIndex(-1);
+  setPrecise(readOptionFile(optionFilePath()).precise);
 }
 
 // ---------------------------------------------------------------- the window
@@ -268,6 +271,8 @@ ChartRequest frmwnl::request() const {
   r.horizontalLayout = checkSzhp_->isChecked();
   r.withBoneWeight = check1_->isChecked();
   r.withAnnualFortune = check2_->isChecked();
+  r.summerTime = check4_->isChecked();
+  r.precise = precise_;
   return r;
 }
 
@@ -278,6 +283,9 @@ ReportDocument* frmwnl::cast() {
     label1_->setText(calendarProblem_);
     return nullptr;
   }
+  // The options file chooses the calendar at every cast, as it chooses the report's look.
+  const ReportOptions options = readOptionFile(optionFilePath());
+  setPrecise(options.precise);
   const ChartRequest r = request();
   const CastResult result = castChart(r, calendar_, *chart_);
   if (!result) {
@@ -286,10 +294,15 @@ ReportDocument* frmwnl::cast() {
   }
   hasChart_ = true;
   if (!window_) return nullptr;
-  const ReportOptions options = readOptionFile(optionFilePath());
   ReportDocument* document = writeReport(*window_, this, r, *chart_, options, clock_());
   showOnBoard(r, options);
   return document;
+}
+
+void frmwnl::setPrecise(bool on) {
+  precise_ = on;
+  if (calendarHost_.isCreated())
+    calendarHost_.set(vestrel::dispid::Precise, component::AutomationValue::flag(on));
 }
 
 // The analysis board shows the new chart and comes to the front.

@@ -77,6 +77,8 @@ class frmwnl : public QWidget, public BirthFormTarget {
   void load();
   void place(QWidget* control);
   void calendarClicked();
+  // Chooses the calendar (option.ini line 7) for the form's control and the next cast.
+  void setPrecise(bool on);
   void showPickedDate();
   void trueSolarClicked(bool ticked);
   void showOnBoard(const ChartRequest& request, const ReportOptions& options);
@@ -89,13 +91,14 @@ class frmwnl : public QWidget, public BirthFormTarget {
   vestrel::DateTime pickedDate_;
   std::unique_ptr<ChartState> chart_;
   bool hasChart_ = false;
+  bool precise_ = false;
   Clock clock_;
 
   QGroupBox *frame1_, *frame2_;
   std::array<QRadioButton*, 2> option1_;
   QComboBox *combo2_, *combo3_;
   QLineEdit* text1_;
-  QCheckBox *check1_, *check2_, *checkSzhp_, *check3_;
+  QCheckBox *check1_, *check2_, *checkSzhp_, *check3_, *check4_;
   DropDownList *comSheng_, *comXian_;
   QLabel* label1_;
   QPushButton* command1_;

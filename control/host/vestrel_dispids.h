@@ -19,6 +19,7 @@ inline constexpr qint32 TitleBackColor = 0x68030003;
 inline constexpr qint32 WeekBackColor = 0x68030002;
 inline constexpr qint32 Value = 0x68030001;
 inline constexpr qint32 Big = 0x68030000;
+inline constexpr qint32 Precise = 0x6803000A;  // the astronomical calendar (flag)
 
 // Methods.
 inline constexpr qint32 GetChineseDate = 0x60030025;

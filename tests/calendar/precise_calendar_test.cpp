@@ -98,7 +98,9 @@ TEST(PreciseCalendar, LunarMonthsObeyTheRulesOverTheWholeRange) {
     EXPECT_FALSE(solstice.leap) << y;
     for (int n = 2; n <= 24; n += 2) {
       const auto d = lunarDateOf(precise().termInstant(y, n)->date(), precise());
-      if (d) EXPECT_FALSE(d->leap) << y << " term " << n;
+      if (d) {
+        EXPECT_FALSE(d->leap) << y << " term " << n;
+      }
     }
   }
 }

@@ -125,4 +125,33 @@ TEST(ReportOptions, MissingFileGivesDefaultsAndPresentFileIsRead) {
   std::remove(path.c_str());
 }
 
+// Line 7 chooses the astronomical calendar: "1" only; six lines, or any other value, mean off,
+// and the first six lines read as they always did.
+TEST(ReportOptions, SeventhLineChoosesThePreciseCalendar) {
+  const std::string six = "字体=仿宋\r\n字号=12\r\n前景色=255\r\n背景色=0\r\n六亲原则=1\r\n个人信息=张三\r\n";
+  const struct {
+    std::string file;
+    bool precise;
+  } cases[] = {
+      {six, false},
+      {six + "精确节气=1\r\n", true},
+      {six + "  精确节气=1  ", true},
+      {six + "精确节气=0\r\n", false},
+      {six + "精确节气=yes\r\n", false},
+      {six + "精确节气=11\r\n", false},
+      {six + "\r\n", false},
+      {"精确节气=1\r\n", false},  // the first line is the font, whatever its key says
+  };
+  for (const auto& c : cases) {
+    const ReportOptions o = tess::parseReportOptions(c.file);
+    EXPECT_EQ(o.precise, c.precise) << c.file;
+    if (c.file.rfind(six, 0) == 0) {
+      EXPECT_EQ(o.fontName, "仿宋");
+      EXPECT_EQ(o.textColour, 255u);
+      EXPECT_EQ(o.liuqinPrinciple, 1);
+      EXPECT_EQ(o.predictorInfo, "张三");
+    }
+  }
+}
+
 }  // namespace

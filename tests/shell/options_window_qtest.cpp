@@ -78,6 +78,35 @@ class OptionsWindowTest : public QObject {
     QCOMPARE(read.liuqinPrinciple, 1);
   }
 
+  // The calendar switch is the seventh line, written only when on: a file saved with it off
+  // is the six-line file of before.
+  void preciseSwitchIsTheSeventhLine() {
+    writeFile(optionFilePath(), kDefaultFile);
+    OptionsWindow w;
+    w.load();
+    auto* precise = w.findChild<QCheckBox*>(QStringLiteral("Check2"));
+    QVERIFY(precise);
+    QCOMPARE(precise->text(), QStringLiteral("精确节气与农历(天文算法)"));
+    QVERIFY(!precise->isChecked());
+    precise->setChecked(true);
+    w.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+    QCOMPARE(readFile(optionFilePath()), kDefaultFile + QByteArray("精确节气=1\r\n"));
+    QVERIFY(readOptionFile(optionFilePath()).precise);
+
+    OptionsWindow again;
+    again.load();
+    auto* shown = again.findChild<QCheckBox*>(QStringLiteral("Check2"));
+    QVERIFY(shown->isChecked());
+    shown->setChecked(false);
+    again.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+    QCOMPARE(readFile(optionFilePath()), kDefaultFile);
+
+    writeFile(optionFilePath(), kDefaultFile + QByteArray("精确节气=on\r\n"));
+    OptionsWindow unknown;
+    unknown.load();
+    QVERIFY(!unknown.findChild<QCheckBox*>(QStringLiteral("Check2"))->isChecked());
+  }
+
   void tenPointsSavedShowAsXiaoLiu() {
     {
       OptionsWindow w;
