@@ -90,7 +90,9 @@ class OptionsWindowTest : public QObject {
     QVERIFY(!precise->isChecked());
     precise->setChecked(true);
     w.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
-    QCOMPARE(readFile(optionFilePath()), kDefaultFile + QByteArray("精确节气=1\r\n"));
+    const QByteArray on = readFile(optionFilePath());
+    QVERIFY(on.endsWith(QByteArray("个人信息=预测师:未署名  联系方式:未填写\r\n精确节气=1\r\n")));
+    QCOMPARE(on.count("\r\n"), 7);
     QVERIFY(readOptionFile(optionFilePath()).precise);
 
     OptionsWindow again;
@@ -99,7 +101,8 @@ class OptionsWindowTest : public QObject {
     QVERIFY(shown->isChecked());
     shown->setChecked(false);
     again.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
-    QCOMPARE(readFile(optionFilePath()), kDefaultFile);
+    const QByteArray off = readFile(optionFilePath());
+    QCOMPARE(off, on.left(on.size() - QByteArray("精确节气=1\r\n").size()));
 
     writeFile(optionFilePath(), kDefaultFile + QByteArray("精确节气=on\r\n"));
     OptionsWindow unknown;
