@@ -14,6 +14,7 @@
 
 // The casting headers come before the Qt ones of the RTF writer ("slots" is a Qt macro).
 #include "calendar/engine.h"
+#include "cases/case_report.h"
 #include "casting/cast_chart.h"
 #include "casting/gazetteer.h"
 #include "casting/report_builder.h"
@@ -234,7 +235,10 @@ std::pair<std::string, int> runJob(Job& job) {
   if (job.format == Format::Json) return {chartJson(job.request, state), 0};
   const DateTime now = job.clock ? *job.clock : vestrel::DateTime::fromSeconds(0);
   const auto insertions = tess::buildReport(job.request, state, job.look.predictorInfo, now);
-  if (job.format == Format::Rtf) return {tess::rtf::reportToRtf(insertions, job.look).toStdString(), 0};
+  if (job.format == Format::Rtf) {
+    const QByteArray record = tess::cases::embeddedCase(tess::cases::caseRecordOf(job.request, state));
+    return {tess::rtf::reportToRtf(insertions, job.look, record).toStdString(), 0};
+  }
   return {printableReport(reportText(insertions)), 0};
 }
 

@@ -5,7 +5,7 @@ PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           fonts-noto-cjk xvfb xauth imagemagick poppler-utils ccache x11-utils python3 libxtst6
           qt6-svg-dev librsvg2-bin desktop-file-utils appstream hicolor-icon-theme groff-base
           dpkg-dev file util-linux libreoffice-writer-nogui liberfa-dev libhowardhinnant-date-dev
-          tzdata)
+          tzdata libqt6sql6-sqlite nlohmann-json3-dev)
 
 install_missing() {
   local missing=()

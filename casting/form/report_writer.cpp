@@ -1,5 +1,7 @@
 #include "casting/form/report_writer.h"
 
+#include "cases/case_report.h"
+
 #include <QMdiSubWindow>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -8,6 +10,7 @@
 #include "shell/color_number.h"
 #include "shell/main_window.h"
 #include "shell/report_document.h"
+#include "shell/rtf/rtf_textdocument.h"
 
 namespace tess {
 
@@ -42,6 +45,9 @@ ReportDocument* writeReport(MainWindow& window, const QWidget* form, const Chart
   placeBeside(window, form, *document);
   document->setCaption(QString::fromStdString(request.name));
   writeInsertions(*document, buildReport(request, state, options.predictorInfo, now), options);
+  // The case travels with the report, so the case library can index it from the saved file.
+  rtf::setCaseData(*document->editor()->document(),
+                   cases::embeddedCase(cases::caseRecordOf(request, state)));
   return document;
 }
 

@@ -109,7 +109,9 @@ QString Document::plainText() const {
 }
 
 bool Document::operator==(const Document& other) const {
-  if (background != other.background || paragraphs_.size() != other.paragraphs_.size()) return false;
+  if (background != other.background || caseData != other.caseData ||
+      paragraphs_.size() != other.paragraphs_.size())
+    return false;
   for (size_t i = 0; i < paragraphs_.size(); ++i)
     if (!(paragraph(i) == other.paragraph(i))) return false;
   return true;

@@ -65,6 +65,9 @@ struct Paragraph {
 class Document {
  public:
   std::optional<QColor> background;  // the page (editor) colour
+  // The case record a report carries (its JSON text, UTF-8), in an RTF destination that other
+  // readers skip; shown nowhere, kept through reading and writing. Empty: none.
+  QByteArray caseData;
 
   size_t paragraphCount() const { return paragraphs_.size(); }
   bool empty() const { return paragraphs_.empty(); }

@@ -22,6 +22,7 @@ enum class Dest {
   Background,  // the page-colour shape; only its property names and values matter
   PropName,    // {\sn ...} inside the background shape
   PropValue,   // {\sv ...} inside the background shape
+  CaseData,    // the case record: its text bytes kept as they stand
   Skip,        // everything else that is not shown: ignored up to the end of the group
 };
 
@@ -352,6 +353,12 @@ class Reader {
       }
     }
     if (s.dest == Dest::Skip) return;
+    if (starred && w == kCaseDestination && s.dest == Dest::Body && !caseSeen_) {
+      caseSeen_ = true;
+      document_.caseData.clear();
+      return setDest(Dest::CaseData);
+    }
+    if (s.dest == Dest::CaseData) return setDest(Dest::Skip);  // nothing nests in a case record
     if (isSkippedDestination(w) || (starred && !isKnownInside(w))) return setDest(Dest::Skip);
 
     switch (s.dest) {
@@ -565,6 +572,9 @@ class Reader {
       case Dest::Skip:
       case Dest::Background:
         return;
+      case Dest::CaseData:
+        if (document_.caseData.size() < kMaxCaseDataBytes) document_.caseData.append(char(c));
+        return;
       case Dest::Picture:
         return pictureByte(c);
       case Dest::ColorTable:
@@ -729,6 +739,7 @@ class Reader {
   int colorRgb_[3] = {0, 0, 0};
   bool colorSet_ = false;
   PictureInProgress picture_;
+  bool caseSeen_ = false;  // only the first case record counts
   QString propName_;
   QString propText_;
 
@@ -754,5 +765,44 @@ class Reader {
 bool looksLikeRtf(QByteArrayView bytes) { return rtfStart(bytes) >= 0; }
 
 ReadResult readRtf(QByteArrayView bytes) { return Reader(bytes).read(); }
+
+namespace {
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+}  // namespace
+
+std::optional<CaseDataSpan> findCaseData(QByteArrayView bytes) {
+  const QByteArrayView opening("{\\*\\tessarimboluxcase");
+  const qsizetype at = bytes.indexOf(opening);
+  if (at < 0) return std::nullopt;
+  qsizetype i = at + opening.size();
+  if (i < bytes.size() && bytes[i] == ' ') ++i;
+  QByteArray data;
+  for (; i < bytes.size(); ++i) {
+    const char c = bytes[i];
+    if (c == '}') return CaseDataSpan{at, i + 1, std::move(data)};
+    if (c == '{') return std::nullopt;  // not a record this program wrote
+    if (c == '\r' || c == '\n') continue;
+    if (c == '\\') {
+      if (++i >= bytes.size()) return std::nullopt;
+      const char e = bytes[i];
+      if (e == '\'' && i + 2 < bytes.size() && hexDigit(bytes[i + 1]) >= 0 && hexDigit(bytes[i + 2]) >= 0) {
+        data.append(char(hexDigit(bytes[i + 1]) * 16 + hexDigit(bytes[i + 2])));
+        i += 2;
+        continue;
+      }
+      if (e != '\\' && e != '{' && e != '}') return std::nullopt;
+      data.append(e);
+      continue;
+    }
+    if (data.size() >= kMaxCaseDataBytes) return std::nullopt;
+    data.append(c);
+  }
+  return std::nullopt;  // never closed
+}
 
 }  // namespace tess::rtf

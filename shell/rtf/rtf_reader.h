@@ -6,6 +6,8 @@
 
 #include <QByteArrayView>
 
+#include <optional>
+
 namespace tess::rtf {
 
 // True when the bytes begin (after blanks or a UTF-8 byte-order mark) with "{\rtf".
@@ -18,5 +20,20 @@ struct ReadResult {
 };
 
 ReadResult readRtf(QByteArrayView bytes);
+
+// The destination that holds a document's case record: {\*\tessarimboluxcase JSON}, the JSON
+// in ASCII with "\", "{" and "}" escaped as RTF text. At most kMaxCaseDataBytes are kept.
+inline constexpr char kCaseDestination[] = "tessarimboluxcase";
+inline constexpr qsizetype kMaxCaseDataBytes = 1 << 20;
+
+// The case record of an RTF file found without reading the rest of it: the first case
+// destination, from its "{" to just past its "}", and its text. Nothing when there is none or
+// it is not one this program writes. Cheap enough to run over whole libraries.
+struct CaseDataSpan {
+  qsizetype begin = 0;
+  qsizetype end = 0;
+  QByteArray data;
+};
+std::optional<CaseDataSpan> findCaseData(QByteArrayView bytes);
 
 }  // namespace tess::rtf

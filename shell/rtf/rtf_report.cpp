@@ -59,8 +59,11 @@ Document reportContent(const std::vector<ReportInsertion>& insertions, const Rep
   return document;
 }
 
-QByteArray reportToRtf(const std::vector<ReportInsertion>& insertions, const ReportOptions& look) {
-  return writeRtf(reportContent(insertions, look));
+QByteArray reportToRtf(const std::vector<ReportInsertion>& insertions, const ReportOptions& look,
+                       const QByteArray& caseData) {
+  Document document = reportContent(insertions, look);
+  document.caseData = caseData;
+  return writeRtf(document);
 }
 
 }  // namespace tess::rtf

@@ -17,6 +17,8 @@ struct ReportOptions;    // casting/report_options.h
 namespace tess::rtf {
 
 Document reportContent(const std::vector<ReportInsertion>& insertions, const ReportOptions& look);
-QByteArray reportToRtf(const std::vector<ReportInsertion>& insertions, const ReportOptions& look);
+// With `caseData`, the document carries that case record (Document::caseData).
+QByteArray reportToRtf(const std::vector<ReportInsertion>& insertions, const ReportOptions& look,
+                       const QByteArray& caseData = {});
 
 }  // namespace tess::rtf

@@ -217,8 +217,17 @@ void setDocumentBackground(QTextDocument& document, const std::optional<QColor>&
   document.rootFrame()->setFrameFormat(format);
 }
 
+QByteArray caseData(const QTextDocument& document) {
+  return document.property(kCaseDataProperty).toByteArray();
+}
+
+void setCaseData(QTextDocument& document, const QByteArray& data) {
+  document.setProperty(kCaseDataProperty, data.isEmpty() ? QVariant() : QVariant(data));
+}
+
 Document documentContent(const QTextDocument& document) {
   Document out = contentOf(document, 0, document.characterCount() - 1);
+  out.caseData = caseData(document);
   if (out.empty()) {
     Paragraph empty;
     const QTextBlock first = document.firstBlock();
@@ -258,6 +267,7 @@ void setDocumentContent(QTextDocument& document, const Document& content) {
   }
   insertContent(cursor, content);
   setDocumentBackground(document, content.background);
+  setCaseData(document, content.caseData);
   document.setUndoRedoEnabled(undo);
   document.setModified(false);
 }

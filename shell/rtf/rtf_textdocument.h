@@ -19,7 +19,13 @@ namespace tess::rtf {
 std::optional<QColor> documentBackground(const QTextDocument& document);
 void setDocumentBackground(QTextDocument& document, const std::optional<QColor>& color);
 
-// The whole document, with its page colour.
+// The case record a report document carries (see Document::caseData), kept as a property of
+// the QTextDocument; the whole-document conversions below take it along.
+inline constexpr char kCaseDataProperty[] = "tessarimboluxCase";
+QByteArray caseData(const QTextDocument& document);
+void setCaseData(QTextDocument& document, const QByteArray& data);
+
+// The whole document, with its page colour and case record.
 Document documentContent(const QTextDocument& document);
 // The selected part of the cursor's document; empty when nothing is selected.
 Document selectionContent(const QTextCursor& cursor);

@@ -47,6 +47,7 @@ class Writer {
     writeFontTable();
     writeColorTable();
     out_ += "{\\*\\generator Tessarimbolux;}";
+    if (!document_.caseData.isEmpty()) writeCaseData(document_.caseData);
     if (document_.background) writeBackground(*document_.background);
     out_ += "\\viewkind4\\uc1\r\n";
     for (const Paragraph& paragraph : paragraphs_) writeParagraph(paragraph);
@@ -248,6 +249,11 @@ class Writer {
     }
   }
 
+  void writeCaseData(const QByteArray& data) {
+    out_ += caseDestination(data);
+    delimiter_ = false;
+  }
+
   // Pictures that decode are stored as PNG, which every current word processor reads. One that
   // does not (damaged, or beyond what may be decoded) is written back as the bytes it came in.
   void writePicture(const Picture& picture) {
@@ -299,6 +305,25 @@ class Writer {
 };
 
 }  // namespace
+
+QByteArray caseDestination(const QByteArray& data) {
+  static const char kHex[] = "0123456789abcdef";
+  QByteArray out = "{\\*\\tessarimboluxcase ";
+  out.reserve(data.size() + 32);
+  for (char c : data) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x20 || b >= 0x7F) {
+      out += "\\'";
+      out += kHex[b >> 4];
+      out += kHex[b & 15];
+      continue;
+    }
+    if (c == '\\' || c == '{' || c == '}') out += '\\';
+    out += c;
+  }
+  out += '}';
+  return out;
+}
 
 QByteArray writeRtf(const Document& document, const WriteOptions& options) {
   return Writer(document, options).write();

@@ -16,4 +16,9 @@ struct WriteOptions {
 
 QByteArray writeRtf(const Document& document, const WriteOptions& options = {});
 
+// The destination that carries a case record (Document::caseData) in a file:
+// {\*\tessarimboluxcase TEXT}, printable ASCII as itself with "\", "{" and "}" escaped, every
+// other byte as \'hh.
+QByteArray caseDestination(const QByteArray& data);
+
 }  // namespace tess::rtf

@@ -1,0 +1,65 @@
+#include "cases/case_file.h"
+
+#include <QFile>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#include "cases/report_header.h"
+#include "shell/rtf/rtf_reader.h"
+
+namespace tess::cases {
+
+bool isCaseDocument(const QString& path) {
+  return path.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive) ||
+         path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive);
+}
+
+QString decodeTextDocument(const QByteArray& bytes) {
+  if (bytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes.mid(3));
+  if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+    QStringDecoder decoder(QStringDecoder::Utf16, QStringDecoder::Flag::Stateless);
+    return decoder.decode(bytes);
+  }
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QString text = utf8.decode(bytes);
+  if (!utf8.hasError()) return text;
+  QStringDecoder gb("GB18030");
+  return gb.isValid() ? QString(gb.decode(bytes)) : QString::fromLatin1(bytes);
+}
+
+CaseFile caseFileFromBytes(const QString& path, const QByteArray& bytes) {
+  CaseFile f;
+  f.path = path;
+  f.size = bytes.size();
+  if (rtf::looksLikeRtf(bytes)) {
+    if (auto span = rtf::findCaseData(bytes)) {
+      if (auto record = caseFromJson(span->data.toStdString())) {
+        f.record = std::move(record);
+        f.source = CaseSource::CaseRecord;
+        return f;
+      }
+    }
+    const QByteArray text = rtf::plainText(rtf::readRtf(bytes).document).toUtf8();
+    f.record = caseFromReportText(text.toStdString());
+  } else if (path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)) {
+    f.record = caseFromReportText(decodeTextDocument(bytes).toUtf8().toStdString());
+  }
+  if (f.record) f.source = CaseSource::ReportText;
+  return f;
+}
+
+CaseFile readCaseFile(const QString& path) {
+  const QFileInfo info(path);
+  CaseFile f;
+  QFile file(path);
+  if (info.size() <= kMaxCaseDocumentBytes && file.open(QIODevice::ReadOnly)) {
+    f = caseFileFromBytes(info.absoluteFilePath(), file.read(kMaxCaseDocumentBytes));
+  }
+  f.path = info.absoluteFilePath();
+  f.size = info.size();
+  f.modified = info.lastModified().toMSecsSinceEpoch();
+  return f;
+}
+
+}  // namespace tess::cases

@@ -1,0 +1,449 @@
+#include "cases/case_index.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <atomic>
+
+namespace tess::cases {
+
+namespace {
+
+constexpr int kBatch = 256;
+
+// The schema of each version, reached from the one before. Never edit a step that has
+// shipped: add the next one.
+const char* const kMigrations[] = {
+    // 0 -> 1
+    "CREATE TABLE cases ("
+    " id INTEGER PRIMARY KEY,"
+    " path TEXT NOT NULL UNIQUE,"
+    " folder TEXT NOT NULL,"
+    " size INTEGER NOT NULL,"
+    " modified INTEGER NOT NULL,"
+    " source INTEGER NOT NULL,"
+    " name TEXT, sex TEXT, birth_date TEXT, birth_time TEXT, birth_year INTEGER, lunar TEXT,"
+    " province TEXT, county TEXT,"
+    " year_stem TEXT, year_branch TEXT, month_stem TEXT, month_branch TEXT,"
+    " day_stem TEXT, day_branch TEXT, hour_stem TEXT, hour_branch TEXT,"
+    " verdict TEXT, tags TEXT, note TEXT, record TEXT);"
+    "CREATE INDEX cases_folder ON cases(folder);"
+    "CREATE INDEX cases_year ON cases(year_stem, year_branch);"
+    "CREATE INDEX cases_month ON cases(month_stem, month_branch);"
+    "CREATE INDEX cases_day ON cases(day_stem, day_branch);"
+    "CREATE INDEX cases_hour ON cases(hour_stem, hour_branch);"
+    "CREATE INDEX cases_year_branch ON cases(year_branch);"
+    "CREATE INDEX cases_month_branch ON cases(month_branch);"
+    "CREATE INDEX cases_day_branch ON cases(day_branch);"
+    "CREATE INDEX cases_hour_branch ON cases(hour_branch);"
+    "CREATE INDEX cases_verdict ON cases(verdict);"
+    "CREATE INDEX cases_birth_year ON cases(birth_year);"
+    "CREATE INDEX cases_modified ON cases(modified);",
+};
+static_assert(std::size(kMigrations) == kSchemaVersion);
+
+const char* const kColumns[] = {"year", "month", "day", "hour"};
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+std::string s(const QVariant& v) { return v.toString().toStdString(); }
+
+QVariant orNull(const std::string& text) {
+  return text.empty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(q(text));
+}
+
+QString likePattern(const std::string& text) {
+  QString escaped = q(text);
+  escaped.replace(u'\\', QLatin1String("\\\\"));
+  escaped.replace(u'%', QLatin1String("\\%"));
+  escaped.replace(u'_', QLatin1String("\\_"));
+  return u'%' + escaped + u'%';
+}
+
+QString folderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
+
+QString nextConnectionName() {
+  static std::atomic<int> counter{0};
+  return QStringLiteral("tess_cases_%1").arg(counter++);
+}
+
+}  // namespace
+
+CaseIndex::CaseIndex(QString databasePath)
+    : path_(QFileInfo(databasePath).absoluteFilePath()), connection_(nextConnectionName()) {}
+
+CaseIndex::~CaseIndex() {
+  {
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    if (db.isValid()) db.close();
+  }
+  if (QSqlDatabase::contains(connection_)) QSqlDatabase::removeDatabase(connection_);
+}
+
+bool CaseIndex::isOpen() const { return open_; }
+
+bool CaseIndex::exec(const QString& sql) const {
+  QSqlQuery query(QSqlDatabase::database(connection_, false));
+  if (query.exec(sql)) return true;
+  const_cast<CaseIndex*>(this)->error_ = query.lastError().text();
+  return false;
+}
+
+bool CaseIndex::openConnection() {
+  QSqlDatabase db = QSqlDatabase::contains(connection_)
+                        ? QSqlDatabase::database(connection_, false)
+                        : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+  if (!db.isValid()) {
+    error_ = QStringLiteral("没有SQLite数据库驱动（libqt6sql6-sqlite）。");
+    return false;
+  }
+  db.setDatabaseName(path_);
+  // Another program writing waits up to ten seconds before a statement gives up.
+  db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+  if (!db.open()) {
+    error_ = db.lastError().text();
+    return false;
+  }
+  return true;
+}
+
+bool CaseIndex::migrate(int from) {
+  if (!exec(QStringLiteral("BEGIN IMMEDIATE"))) return false;
+  // Another program may have migrated while this one waited for the lock.
+  QSqlQuery version(QSqlDatabase::database(connection_, false));
+  if (!version.exec(QStringLiteral("PRAGMA user_version")) || !version.next()) {
+    exec(QStringLiteral("ROLLBACK"));
+    return false;
+  }
+  from = version.value(0).toInt();
+  version.finish();
+  for (int v = from; v < kSchemaVersion; ++v) {
+    for (const QString& statement : QString::fromUtf8(kMigrations[v]).split(u';', Qt::SkipEmptyParts)) {
+      if (!exec(statement)) {
+        exec(QStringLiteral("ROLLBACK"));
+        return false;
+      }
+    }
+  }
+  if (!exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion)) ||
+      !exec(QStringLiteral("COMMIT"))) {
+    exec(QStringLiteral("ROLLBACK"));
+    return false;
+  }
+  return true;
+}
+
+// False when the file is no usable database of this program.
+bool CaseIndex::checkAndMigrate() {
+  QSqlDatabase db = QSqlDatabase::database(connection_, false);
+  QSqlQuery query(db);
+  if (!query.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !query.next()) {
+    error_ = query.lastError().text();
+    return false;
+  }
+  exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
+  if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next() ||
+      query.value(0).toString() != QLatin1String("ok")) {
+    error_ = query.lastError().isValid() ? query.lastError().text() : query.value(0).toString();
+    return false;
+  }
+  if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
+    error_ = query.lastError().text();
+    return false;
+  }
+  const int version = query.value(0).toInt();
+  query.finish();
+  if (version > kSchemaVersion) {
+    error_ = QStringLiteral("命例索引由较新版本的程序建立（版本%1）。").arg(version);
+    return false;
+  }
+  if (version < kSchemaVersion && !migrate(version)) return false;
+  if (!query.exec(QStringLiteral("SELECT path, folder, size, modified, source, record FROM cases LIMIT 1"))) {
+    error_ = query.lastError().text();
+    return false;
+  }
+  return true;
+}
+
+void CaseIndex::moveAside() {
+  {
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    if (db.isValid()) db.close();
+  }
+  QSqlDatabase::removeDatabase(connection_);
+  const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  QString aside = path_ + QStringLiteral(".corrupt-") + stamp;
+  for (int n = 2; QFileInfo::exists(aside); ++n)
+    aside = path_ + QStringLiteral(".corrupt-%1-%2").arg(stamp).arg(n);
+  if (!QFile::rename(path_, aside)) QFile::remove(path_);
+  for (const char* suffix : {"-wal", "-shm"}) {
+    const QString companion = path_ + QLatin1String(suffix);
+    if (QFileInfo::exists(companion) && !QFile::rename(companion, aside + QLatin1String(suffix)))
+      QFile::remove(companion);
+  }
+  notice_ = QStringLiteral("命例索引“%1”无法读取（%2），已移到“%3”，正在从命例文件重建。")
+                .arg(QDir::toNativeSeparators(path_), error_, QDir::toNativeSeparators(aside));
+}
+
+bool CaseIndex::open() {
+  notice_.clear();
+  open_ = false;
+  QDir().mkpath(QFileInfo(path_).absolutePath());
+  const bool existed = QFileInfo::exists(path_);
+  if (openConnection() && checkAndMigrate()) return open_ = true;
+  if (!existed || error_.startsWith(QStringLiteral("命例索引由较新版本"))) return false;
+  moveAside();
+  if (openConnection() && checkAndMigrate()) return open_ = true;
+  return false;
+}
+
+bool CaseIndex::store(const std::vector<CaseFile>& files) {
+  if (!open_) return false;
+  QSqlDatabase db = QSqlDatabase::database(connection_, false);
+  if (!exec(QStringLiteral("BEGIN IMMEDIATE"))) return false;
+  QSqlQuery query(db);
+  query.prepare(QStringLiteral(
+      "INSERT INTO cases (path, folder, size, modified, source, name, sex, birth_date, birth_time,"
+      " birth_year, lunar, province, county, year_stem, year_branch, month_stem, month_branch,"
+      " day_stem, day_branch, hour_stem, hour_branch, verdict, tags, note, record)"
+      " VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"
+      " ON CONFLICT(path) DO UPDATE SET folder = excluded.folder, size = excluded.size,"
+      " modified = excluded.modified, source = excluded.source, name = excluded.name,"
+      " sex = excluded.sex, birth_date = excluded.birth_date, birth_time = excluded.birth_time,"
+      " birth_year = excluded.birth_year, lunar = excluded.lunar, province = excluded.province,"
+      " county = excluded.county, year_stem = excluded.year_stem,"
+      " year_branch = excluded.year_branch, month_stem = excluded.month_stem,"
+      " month_branch = excluded.month_branch, day_stem = excluded.day_stem,"
+      " day_branch = excluded.day_branch, hour_stem = excluded.hour_stem,"
+      " hour_branch = excluded.hour_branch, verdict = excluded.verdict, tags = excluded.tags,"
+      " note = excluded.note, record = excluded.record"));
+  const QVariant noText(QMetaType(QMetaType::QString));
+  const QVariant noNumber(QMetaType(QMetaType::Int));
+  for (const CaseFile& f : files) {
+    const QString path = QFileInfo(f.path).absoluteFilePath();
+    int i = 0;
+    query.bindValue(i++, path);
+    query.bindValue(i++, folderOf(path));
+    query.bindValue(i++, f.size);
+    query.bindValue(i++, f.modified);
+    query.bindValue(i++, static_cast<int>(f.source));
+    if (f.record) {
+      const CaseRecord& c = *f.record;
+      const ChartRequest& r = c.request;
+      const std::string birth = birthText(r);
+      query.bindValue(i++, q(r.name));
+      query.bindValue(i++, orNull(r.sex));
+      query.bindValue(i++, q(birth.substr(0, 10)));
+      query.bindValue(i++, q(birth.substr(11)));
+      query.bindValue(i++, r.pickedDate.year());
+      query.bindValue(i++, orNull(c.lunarDate));
+      query.bindValue(i++, orNull(r.provinceText));
+      query.bindValue(i++, orNull(r.countyText));
+      for (const std::string* p : {&c.pillars.year, &c.pillars.month, &c.pillars.day, &c.pillars.hour}) {
+        query.bindValue(i++, orNull(stemOf(*p)));
+        query.bindValue(i++, orNull(branchOf(*p)));
+      }
+      query.bindValue(i++, orNull(c.verdict));
+      query.bindValue(i++, orNull(joinTags(c.tags)));
+      query.bindValue(i++, orNull(c.note));
+      query.bindValue(i++, q(toJson(c)));
+    } else {
+      query.bindValue(i++, QFileInfo(path).completeBaseName());
+      for (; i < 25; ++i) query.bindValue(i, i == 9 ? noNumber : noText);
+    }
+    if (!query.exec()) {
+      error_ = query.lastError().text();
+      exec(QStringLiteral("ROLLBACK"));
+      return false;
+    }
+  }
+  if (!exec(QStringLiteral("COMMIT"))) {
+    exec(QStringLiteral("ROLLBACK"));
+    return false;
+  }
+  return true;
+}
+
+SyncReport CaseIndex::syncFolder(const QString& folder, const Progress& progress) {
+  SyncReport report;
+  if (!open_) return report;
+  const QString root = QFileInfo(folder).absoluteFilePath();
+  struct Known {
+    qint64 size;
+    qint64 modified;
+  };
+  QHash<QString, Known> known;
+  {
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    query.prepare(QStringLiteral("SELECT path, size, modified FROM cases WHERE folder = ?"));
+    query.addBindValue(root);
+    if (query.exec())
+      while (query.next())
+        known.insert(query.value(0).toString(), {query.value(1).toLongLong(), query.value(2).toLongLong()});
+  }
+  QStringList toRead;
+  const QFileInfoList entries = QDir(root).entryInfoList(QDir::Files | QDir::Readable, QDir::Name);
+  QSet<QString> present;
+  for (const QFileInfo& info : entries) {
+    if (!isCaseDocument(info.fileName())) continue;
+    const QString path = info.absoluteFilePath();
+    present.insert(path);
+    const auto it = known.constFind(path);
+    if (it != known.cend() && it->size == info.size() &&
+        it->modified == info.lastModified().toMSecsSinceEpoch()) {
+      ++report.unchanged;
+      continue;
+    }
+    toRead.push_back(path);
+    ++(it == known.cend() ? report.added : report.updated);
+  }
+  QStringList gone;
+  for (auto it = known.cbegin(); it != known.cend(); ++it)
+    if (!present.contains(it.key())) gone.push_back(it.key());
+  if (!gone.isEmpty() && exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+    QSqlQuery remove(QSqlDatabase::database(connection_, false));
+    remove.prepare(QStringLiteral("DELETE FROM cases WHERE path = ?"));
+    for (const QString& path : gone) {
+      remove.bindValue(0, path);
+      remove.exec();
+    }
+    exec(QStringLiteral("COMMIT"));
+    report.removed = int(gone.size());
+  }
+  const int total = int(toRead.size());
+  if (progress && !progress(0, total)) report.cancelled = true;
+  std::vector<CaseFile> batch;
+  for (int done = 0; done < total && !report.cancelled;) {
+    batch.clear();
+    for (; done < total && int(batch.size()) < kBatch; ++done) batch.push_back(readCaseFile(toRead[done]));
+    store(batch);
+    if (progress && !progress(done, total)) report.cancelled = true;
+  }
+  if (total > 1000) exec(QStringLiteral("PRAGMA optimize"));
+  return report;
+}
+
+bool CaseIndex::refreshFile(const QString& path) {
+  if (!QFileInfo(path).isFile()) return removeFile(path);
+  if (!isCaseDocument(path)) return false;
+  return store({readCaseFile(path)});
+}
+
+bool CaseIndex::removeFile(const QString& path) {
+  if (!open_) return false;
+  QSqlQuery query(QSqlDatabase::database(connection_, false));
+  query.prepare(QStringLiteral("DELETE FROM cases WHERE path = ?"));
+  query.addBindValue(QFileInfo(path).absoluteFilePath());
+  if (query.exec()) return true;
+  error_ = query.lastError().text();
+  return false;
+}
+
+namespace {
+
+const char kRowColumns[] =
+    "SELECT path, source, modified, name, sex, birth_date, birth_time, lunar, province, county,"
+    " year_stem, year_branch, month_stem, month_branch, day_stem, day_branch, hour_stem,"
+    " hour_branch, verdict, tags, note FROM cases";
+
+CaseRow rowOf(const QSqlQuery& query) {
+  CaseRow row;
+  row.path = query.value(0).toString();
+  row.source = static_cast<CaseSource>(query.value(1).toInt());
+  row.modified = query.value(2).toLongLong();
+  CaseRecord& c = row.record;
+  ChartRequest& r = c.request;
+  r.name = s(query.value(3));
+  if (row.source == CaseSource::FileOnly) return row;
+  r.sex = s(query.value(4));
+  if (auto d = vestrel::DateTime::parse(s(query.value(5)))) r.pickedDate = *d;
+  const std::string time = s(query.value(6));
+  if (time.size() == 5) {
+    r.hourText = time.substr(0, 2) + "时";
+    r.minuteText = time.substr(3, 2) + "分";
+  }
+  c.lunarDate = s(query.value(7));
+  r.provinceText = s(query.value(8));
+  r.countyText = s(query.value(9));
+  std::string* pillars[] = {&c.pillars.year, &c.pillars.month, &c.pillars.day, &c.pillars.hour};
+  for (int p = 0; p < 4; ++p) *pillars[p] = s(query.value(10 + 2 * p)) + s(query.value(11 + 2 * p));
+  c.dayMaster = stemOf(c.pillars.day);
+  c.verdict = s(query.value(18));
+  c.tags = splitTags(s(query.value(19)));
+  c.note = s(query.value(20));
+  return row;
+}
+
+}  // namespace
+
+std::vector<CaseRow> CaseIndex::search(const CaseQuery& question) const {
+  std::vector<CaseRow> rows;
+  if (!open_) return rows;
+  QStringList where;
+  QVariantList values;
+  const auto require = [&](const QString& condition, const QVariant& value) {
+    where.push_back(condition);
+    values.push_back(value);
+  };
+  if (!question.text.empty()) {
+    where.push_back(QStringLiteral(
+        "(name LIKE ? ESCAPE '\\' OR tags LIKE ? ESCAPE '\\' OR note LIKE ? ESCAPE '\\')"));
+    const QString pattern = likePattern(question.text);
+    values << pattern << pattern << pattern;
+  }
+  for (int p = 0; p < 4; ++p) {
+    const PillarFilter& f = question.pillars[static_cast<std::size_t>(p)];
+    if (!f.stem.empty()) require(QStringLiteral("%1_stem = ?").arg(QLatin1String(kColumns[p])), q(f.stem));
+    if (!f.branch.empty()) require(QStringLiteral("%1_branch = ?").arg(QLatin1String(kColumns[p])), q(f.branch));
+  }
+  if (!question.dayMaster.empty()) require(QStringLiteral("day_stem = ?"), q(question.dayMaster));
+  if (!question.verdict.empty()) require(QStringLiteral("verdict = ?"), q(question.verdict));
+  if (!question.sex.empty()) require(QStringLiteral("sex = ?"), q(question.sex));
+  if (question.bornFrom) require(QStringLiteral("birth_year >= ?"), *question.bornFrom);
+  if (question.bornTo) require(QStringLiteral("birth_year <= ?"), *question.bornTo);
+  QString sql = QString::fromLatin1(kRowColumns);
+  if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+  sql += QStringLiteral(" ORDER BY modified DESC, path");
+  if (question.limit >= 0) sql += QStringLiteral(" LIMIT %1").arg(question.limit);
+  QSqlQuery query(QSqlDatabase::database(connection_, false));
+  query.setForwardOnly(true);
+  query.prepare(sql);
+  for (const QVariant& v : values) query.addBindValue(v);
+  if (!query.exec()) {
+    const_cast<CaseIndex*>(this)->error_ = query.lastError().text();
+    return rows;
+  }
+  while (query.next()) rows.push_back(rowOf(query));
+  return rows;
+}
+
+std::optional<CaseRow> CaseIndex::find(const QString& path) const {
+  if (!open_) return std::nullopt;
+  QSqlQuery query(QSqlDatabase::database(connection_, false));
+  query.prepare(QString::fromLatin1(kRowColumns) + QStringLiteral(" WHERE path = ?"));
+  query.addBindValue(QFileInfo(path).absoluteFilePath());
+  if (!query.exec() || !query.next()) return std::nullopt;
+  CaseRow row = rowOf(query);
+  QSqlQuery record(QSqlDatabase::database(connection_, false));
+  record.prepare(QStringLiteral("SELECT record FROM cases WHERE path = ?"));
+  record.addBindValue(row.path);
+  if (record.exec() && record.next() && !record.value(0).isNull())
+    if (auto full = caseFromJson(s(record.value(0)))) row.record = std::move(*full);
+  return row;
+}
+
+int CaseIndex::count() const {
+  if (!open_) return 0;
+  QSqlQuery query(QSqlDatabase::database(connection_, false));
+  if (query.exec(QStringLiteral("SELECT COUNT(*) FROM cases")) && query.next()) return query.value(0).toInt();
+  return 0;
+}
+
+}  // namespace tess::cases

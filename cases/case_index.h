@@ -1,0 +1,90 @@
+#pragma once
+// The index of the case library: an SQLite database (cases.sqlite in the program folder) that
+// lists the documents of a folder with what their cases say, so that questions over thousands
+// of cases answer at once. The documents stay the truth: the index can always be rebuilt from
+// them, and a database that cannot be read is moved aside and rebuilt.
+//
+// WAL journal, every change in a transaction, a busy timeout: two programs may index the same
+// database at the same time. The schema version is SQLite's user_version; openIndex migrates
+// older versions forward.
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "cases/case_file.h"
+#include "cases/case_query.h"
+
+class QSqlDatabase;
+
+namespace tess::cases {
+
+inline constexpr char kIndexFileName[] = "cases.sqlite";
+inline constexpr int kSchemaVersion = 1;
+
+// One listed document as the index holds it. For a FileOnly entry the record is empty.
+struct CaseRow {
+  QString path;
+  CaseSource source = CaseSource::FileOnly;
+  qint64 modified = 0;  // when it was saved, milliseconds since the epoch
+  CaseRecord record;    // the fields the table shows (request, pillars, verdict, tags, note)
+};
+
+struct SyncReport {
+  int added = 0;
+  int updated = 0;
+  int removed = 0;
+  int unchanged = 0;
+  bool cancelled = false;
+};
+
+class CaseIndex {
+ public:
+  // Called now and then while a folder is indexed; false cancels what is left.
+  using Progress = std::function<bool(int done, int total)>;
+
+  explicit CaseIndex(QString databasePath);
+  ~CaseIndex();
+  CaseIndex(const CaseIndex&) = delete;
+  CaseIndex& operator=(const CaseIndex&) = delete;
+
+  // Opens (creating or migrating) the database. A file that is no readable database of ours is
+  // renamed to "<name>.corrupt-<time>" and a new one made; notice() then tells the user so.
+  // False only when no database can be had at all (error() says why).
+  bool open();
+  bool isOpen() const;
+  QString error() const { return error_; }
+  QString notice() const { return notice_; }
+  QString databasePath() const { return path_; }
+
+  // Brings the folder's entries up to date with its documents: new and changed files are read,
+  // rows of files gone are removed. Files whose size and time are unchanged are not read.
+  SyncReport syncFolder(const QString& folder, const Progress& progress = {});
+  // One document read again (or removed when it no longer exists).
+  bool refreshFile(const QString& path);
+  bool removeFile(const QString& path);
+  // Entries stored as they are, in one transaction (documents already read).
+  bool store(const std::vector<CaseFile>& files);
+
+  std::vector<CaseRow> search(const CaseQuery& query) const;
+  std::optional<CaseRow> find(const QString& path) const;
+  int count() const;
+
+ private:
+  bool openConnection();
+  bool checkAndMigrate();
+  bool migrate(int from);
+  void moveAside();
+  bool exec(const QString& sql) const;
+
+  QString path_;
+  QString connection_;
+  QString error_;
+  QString notice_;
+  bool open_ = false;
+};
+
+}  // namespace tess::cases

@@ -1,0 +1,171 @@
+#include "cases/case_record.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace tess::cases {
+
+namespace {
+
+using json = nlohmann::ordered_json;
+constexpr int kRecordVersion = 1;
+
+json requestJson(const CaseRecord& c) {
+  const ChartRequest& r = c.request;
+  return json{{"pickedDate", r.pickedDate.toString().substr(0, 10)},
+              {"hourText", r.hourText},
+              {"minuteText", r.minuteText},
+              {"sex", r.sex},
+              {"name", r.name},
+              {"useTrueSolar", r.useTrueSolar},
+              {"provinceText", r.provinceText},
+              {"countyText", r.countyText},
+              {"countyIndex", r.countyIndex},
+              {"summerTime", c.summerTime},
+              {"precise", c.precise},
+              {"horizontalLayout", r.horizontalLayout},
+              {"withBoneWeight", r.withBoneWeight},
+              {"withAnnualFortune", r.withAnnualFortune}};
+}
+
+json recordJson(const CaseRecord& c) {
+  return json{{"version", kRecordVersion},
+              {"request", requestJson(c)},
+              {"pillars",
+               {{"year", c.pillars.year}, {"month", c.pillars.month}, {"day", c.pillars.day},
+                {"hour", c.pillars.hour}}},
+              {"dayMaster", c.dayMaster},
+              {"verdict", c.verdict},
+              {"lunarDate", c.lunarDate},
+              {"tags", c.tags},
+              {"note", c.note}};
+}
+
+// Copies o[key] into out when present; a value of another kind is an error.
+template <class T>
+void take(const json& o, const char* key, T& out) {
+  const auto it = o.find(key);
+  if (it == o.end() || it->is_null()) return;
+  out = it->get<T>();
+}
+
+}  // namespace
+
+CaseRecord caseRecordOf(const ChartRequest& request, const ChartState& state) {
+  CaseRecord c;
+  c.request = request;
+  c.pillars = state.pillars;
+  c.dayMaster = state.dayStem;
+  c.verdict = state.strength.verdict;
+  c.lunarDate = state.lunarDateText + " " + state.lunarHourBranch + "时";
+  return c;
+}
+
+std::string toJson(const CaseRecord& record) {
+  return recordJson(record).dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+std::string toEmbeddedJson(const CaseRecord& record) {
+  return recordJson(record).dump(-1, ' ', true, json::error_handler_t::replace);
+}
+
+std::optional<CaseRecord> caseFromJson(std::string_view text, std::string* error) {
+  const auto fail = [error](std::string message) -> std::optional<CaseRecord> {
+    if (error) *error = std::move(message);
+    return std::nullopt;
+  };
+  const json j = json::parse(text, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) return fail("the case record is no JSON object");
+  CaseRecord c;
+  try {
+    if (const auto r = j.find("request"); r != j.end() && r->is_object()) {
+      ChartRequest& q = c.request;
+      std::string date;
+      take(*r, "pickedDate", date);
+      if (!date.empty()) {
+        const auto d = vestrel::DateTime::parse(date);
+        if (!d || date.size() != 10) return fail("pickedDate must be a date \"YYYY-MM-DD\"");
+        q.pickedDate = *d;
+      }
+      take(*r, "hourText", q.hourText);
+      take(*r, "minuteText", q.minuteText);
+      take(*r, "sex", q.sex);
+      take(*r, "name", q.name);
+      take(*r, "useTrueSolar", q.useTrueSolar);
+      take(*r, "provinceText", q.provinceText);
+      take(*r, "countyText", q.countyText);
+      take(*r, "countyIndex", q.countyIndex);
+      take(*r, "summerTime", c.summerTime);
+      take(*r, "precise", c.precise);
+      take(*r, "horizontalLayout", q.horizontalLayout);
+      take(*r, "withBoneWeight", q.withBoneWeight);
+      take(*r, "withAnnualFortune", q.withAnnualFortune);
+    }
+    if (const auto p = j.find("pillars"); p != j.end() && p->is_object()) {
+      take(*p, "year", c.pillars.year);
+      take(*p, "month", c.pillars.month);
+      take(*p, "day", c.pillars.day);
+      take(*p, "hour", c.pillars.hour);
+    }
+    take(j, "dayMaster", c.dayMaster);
+    take(j, "verdict", c.verdict);
+    take(j, "lunarDate", c.lunarDate);
+    take(j, "tags", c.tags);
+    take(j, "note", c.note);
+  } catch (const json::exception& e) {
+    return fail(std::string("the case record has a field of the wrong kind: ") + e.what());
+  }
+  return c;
+}
+
+std::vector<std::string> splitTags(std::string_view text) {
+  std::vector<std::string> tags;
+  std::string current;
+  const auto flush = [&] {
+    if (!current.empty() && std::find(tags.begin(), tags.end(), current) == tags.end())
+      tags.push_back(current);
+    current.clear();
+  };
+  for (std::size_t i = 0; i < text.size();) {
+    if (text.substr(i, 3) == "，" || text.substr(i, 3) == "、" || text.substr(i, 3) == "　") {
+      flush();
+      i += 3;
+    } else if (text[i] == ' ' || text[i] == ',' || text[i] == '\t' || text[i] == ';') {
+      flush();
+      ++i;
+    } else {
+      current += text[i++];
+    }
+  }
+  flush();
+  return tags;
+}
+
+std::string joinTags(const std::vector<std::string>& tags) {
+  std::string out;
+  for (const auto& t : tags) {
+    if (!out.empty()) out += ' ';
+    out += t;
+  }
+  return out;
+}
+
+std::string birthText(const ChartRequest& r) {
+  return r.pickedDate.toString().substr(0, 10) + " " + r.hourText.substr(0, 2) + ":" +
+         r.minuteText.substr(0, 2);
+}
+
+std::string placeText(const ChartRequest& r) {
+  if (r.provinceText.empty() && r.countyText.empty()) return {};
+  return r.provinceText + "--" + r.countyText;
+}
+
+std::string stemOf(std::string_view pillar) {
+  return pillar.size() >= 6 ? std::string(pillar.substr(0, 3)) : std::string();
+}
+std::string branchOf(std::string_view pillar) {
+  return pillar.size() >= 6 ? std::string(pillar.substr(3, 3)) : std::string();
+}
+
+}  // namespace tess::cases

@@ -1,0 +1,37 @@
+#pragma once
+// The report document of a case: cast again from its request and written as RTF that carries
+// the case record (with its tags and note), as the program saves a report.
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <string>
+
+#include "calendar/datetime.h"
+#include "casting/report_options.h"
+#include "cases/case_record.h"
+
+namespace tess::cases {
+
+// The case record of a report, as the document embeds it.
+QByteArray embeddedCase(const CaseRecord& record);
+
+// Casts `record.request` on the calendar engine; the record's pillars, day master and verdict
+// are taken from the new cast. Nothing, and `error`, when the request cannot be cast.
+std::optional<QByteArray> caseReportRtf(CaseRecord& record, const ReportOptions& look,
+                                        vestrel::DateTime now, std::string& error);
+
+// A file name for a case's document in `folder`: the person's name with characters a file
+// name cannot hold replaced by "_", "(2)", "(3)"… added when the name is taken.
+QString freeCaseFileName(const QString& folder, const std::string& name);
+
+// Writes the tags and note into the case record of the document at `path`, leaving every other
+// byte of the file as it was; a document without a record but with a readable report gets one.
+// The file is replaced atomically. False with a message when it cannot be done.
+bool writeTagsAndNote(const QString& path, const std::vector<std::string>& tags,
+                      const std::string& note, QString& error);
+
+// Writes bytes to `path` atomically: the old file stays whole until the new one is complete.
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString& error);
+
+}  // namespace tess::cases
