@@ -54,7 +54,7 @@ CaseFile readCaseFile(const QString& path) {
   CaseFile f;
   QFile file(path);
   if (info.size() <= kMaxCaseDocumentBytes && file.open(QIODevice::ReadOnly)) {
-    f = caseFileFromBytes(info.absoluteFilePath(), file.read(kMaxCaseDocumentBytes));
+    f = caseFileFromBytes(info.absoluteFilePath(), file.readAll());
   }
   f.path = info.absoluteFilePath();
   f.size = info.size();

@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
 #include <atomic>
 
 namespace tess::cases {
@@ -45,6 +46,7 @@ const char* const kMigrations[] = {
     "CREATE INDEX cases_day_branch ON cases(day_branch);"
     "CREATE INDEX cases_hour_branch ON cases(hour_branch);"
     "CREATE INDEX cases_verdict ON cases(verdict);"
+    "CREATE INDEX cases_day_master_verdict ON cases(day_stem, verdict);"
     "CREATE INDEX cases_birth_year ON cases(birth_year);"
     "CREATE INDEX cases_modified ON cases(modified);",
 };
@@ -149,6 +151,9 @@ bool CaseIndex::checkAndMigrate() {
     return false;
   }
   exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
+  // Searches touch rows all over the table: keep it in memory rather than reading page by page.
+  exec(QStringLiteral("PRAGMA cache_size = -65536"));
+  exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
   if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next() ||
       query.value(0).toString() != QLatin1String("ok")) {
     error_ = query.lastError().isValid() ? query.lastError().text() : query.value(0).toString();
@@ -326,8 +331,12 @@ SyncReport CaseIndex::syncFolder(const QString& folder, const Progress& progress
     store(batch);
     if (progress && !progress(done, total)) report.cancelled = true;
   }
-  if (total > 1000) exec(QStringLiteral("PRAGMA optimize"));
+  if (total + report.removed >= 500) analyze();
   return report;
+}
+
+void CaseIndex::analyze() {
+  if (open_) exec(QStringLiteral("ANALYZE"));
 }
 
 bool CaseIndex::refreshFile(const QString& path) {
@@ -350,34 +359,26 @@ namespace {
 
 const char kRowColumns[] =
     "SELECT path, source, modified, name, sex, birth_date, birth_time, lunar, province, county,"
-    " year_stem, year_branch, month_stem, month_branch, day_stem, day_branch, hour_stem,"
-    " hour_branch, verdict, tags, note FROM cases";
+    " year_stem || year_branch, month_stem || month_branch, day_stem || day_branch,"
+    " hour_stem || hour_branch, verdict, tags, note FROM cases";
 
 CaseRow rowOf(const QSqlQuery& query) {
   CaseRow row;
   row.path = query.value(0).toString();
   row.source = static_cast<CaseSource>(query.value(1).toInt());
   row.modified = query.value(2).toLongLong();
-  CaseRecord& c = row.record;
-  ChartRequest& r = c.request;
-  r.name = s(query.value(3));
+  row.name = query.value(3).toString();
   if (row.source == CaseSource::FileOnly) return row;
-  r.sex = s(query.value(4));
-  if (auto d = vestrel::DateTime::parse(s(query.value(5)))) r.pickedDate = *d;
-  const std::string time = s(query.value(6));
-  if (time.size() == 5) {
-    r.hourText = time.substr(0, 2) + "时";
-    r.minuteText = time.substr(3, 2) + "分";
-  }
-  c.lunarDate = s(query.value(7));
-  r.provinceText = s(query.value(8));
-  r.countyText = s(query.value(9));
-  std::string* pillars[] = {&c.pillars.year, &c.pillars.month, &c.pillars.day, &c.pillars.hour};
-  for (int p = 0; p < 4; ++p) *pillars[p] = s(query.value(10 + 2 * p)) + s(query.value(11 + 2 * p));
-  c.dayMaster = stemOf(c.pillars.day);
-  c.verdict = s(query.value(18));
-  c.tags = splitTags(s(query.value(19)));
-  c.note = s(query.value(20));
+  row.sex = query.value(4).toString();
+  row.birth = query.value(5).toString() + u' ' + query.value(6).toString();
+  row.lunar = query.value(7).toString();
+  const QString province = query.value(8).toString(), county = query.value(9).toString();
+  if (!province.isEmpty() || !county.isEmpty()) row.place = province + QStringLiteral("--") + county;
+  for (int p = 0; p < 4; ++p) row.pillars[std::size_t(p)] = query.value(10 + p).toString();
+  row.verdict = query.value(14).toString();
+  const QString tags = query.value(15).toString();
+  if (!tags.isEmpty()) row.tags = tags.split(u' ', Qt::SkipEmptyParts);
+  row.note = query.value(16).toString();
   return row;
 }
 
@@ -410,8 +411,10 @@ std::vector<CaseRow> CaseIndex::search(const CaseQuery& question) const {
   if (question.bornTo) require(QStringLiteral("birth_year <= ?"), *question.bornTo);
   QString sql = QString::fromLatin1(kRowColumns);
   if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
-  sql += QStringLiteral(" ORDER BY modified DESC, path");
-  if (question.limit >= 0) sql += QStringLiteral(" LIMIT %1").arg(question.limit);
+  // Sorted here rather than by SQLite, which would otherwise walk the whole table in the order
+  // of the time index instead of using the filters' indexes.
+  if (question.limit >= 0)
+    sql += QStringLiteral(" ORDER BY +modified DESC, path LIMIT %1").arg(question.limit);
   QSqlQuery query(QSqlDatabase::database(connection_, false));
   query.setForwardOnly(true);
   query.prepare(sql);
@@ -421,6 +424,9 @@ std::vector<CaseRow> CaseIndex::search(const CaseQuery& question) const {
     return rows;
   }
   while (query.next()) rows.push_back(rowOf(query));
+  std::sort(rows.begin(), rows.end(), [](const CaseRow& a, const CaseRow& b) {
+    return a.modified != b.modified ? a.modified > b.modified : a.path < b.path;
+  });
   return rows;
 }
 
@@ -430,13 +436,16 @@ std::optional<CaseRow> CaseIndex::find(const QString& path) const {
   query.prepare(QString::fromLatin1(kRowColumns) + QStringLiteral(" WHERE path = ?"));
   query.addBindValue(QFileInfo(path).absoluteFilePath());
   if (!query.exec() || !query.next()) return std::nullopt;
-  CaseRow row = rowOf(query);
-  QSqlQuery record(QSqlDatabase::database(connection_, false));
-  record.prepare(QStringLiteral("SELECT record FROM cases WHERE path = ?"));
-  record.addBindValue(row.path);
-  if (record.exec() && record.next() && !record.value(0).isNull())
-    if (auto full = caseFromJson(s(record.value(0)))) row.record = std::move(*full);
-  return row;
+  return rowOf(query);
+}
+
+std::optional<CaseRecord> CaseIndex::record(const QString& path) const {
+  if (!open_) return std::nullopt;
+  QSqlQuery query(QSqlDatabase::database(connection_, false));
+  query.prepare(QStringLiteral("SELECT record FROM cases WHERE path = ?"));
+  query.addBindValue(QFileInfo(path).absoluteFilePath());
+  if (!query.exec() || !query.next() || query.value(0).isNull()) return std::nullopt;
+  return caseFromJson(s(query.value(0)));
 }
 
 int CaseIndex::count() const {

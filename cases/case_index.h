@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,12 +26,24 @@ namespace tess::cases {
 inline constexpr char kIndexFileName[] = "cases.sqlite";
 inline constexpr int kSchemaVersion = 1;
 
-// One listed document as the index holds it. For a FileOnly entry the record is empty.
+// One listed document as the index lists it, in the texts a table shows. For a FileOnly entry
+// only path, source, modified and name (the file's base name) are set.
 struct CaseRow {
   QString path;
   CaseSource source = CaseSource::FileOnly;
   qint64 modified = 0;  // when it was saved, milliseconds since the epoch
-  CaseRecord record;    // the fields the table shows (request, pillars, verdict, tags, note)
+  QString name;
+  QString sex;
+  QString birth;        // "1990-06-10 05:30"
+  QString lunar;        // "农历 庚午年五月十八 卯时"
+  QString place;        // "北京--北京", empty without one
+  std::array<QString, 4> pillars;  // by PillarPosition
+  QString verdict;
+  QStringList tags;
+  QString note;
+
+  QString dayMaster() const { return pillars[2].left(1); }
+  int birthYear() const { return birth.left(4).toInt(); }
 };
 
 struct SyncReport {
@@ -69,8 +82,14 @@ class CaseIndex {
   // Entries stored as they are, in one transaction (documents already read).
   bool store(const std::vector<CaseFile>& files);
 
+  // Refreshes the statistics the query planner chooses indexes by; worth it after many rows
+  // changed (syncFolder does it after large changes).
+  void analyze();
+
   std::vector<CaseRow> search(const CaseQuery& query) const;
   std::optional<CaseRow> find(const QString& path) const;
+  // The whole case record of a listed document, as it was last read.
+  std::optional<CaseRecord> record(const QString& path) const;
   int count() const;
 
  private:

@@ -81,22 +81,23 @@ const char* sourceName(tess::cases::CaseSource s) {
 }
 
 json rowJson(const CaseRow& row) {
-  const auto& c = row.record;
-  json j{{"path", row.path.toStdString()},
+  const auto text = [](const QString& t) { return t.toStdString(); };
+  json j{{"path", text(row.path)},
          {"source", sourceName(row.source)},
          {"saved", savedText(row.modified)},
-         {"name", c.request.name}};
+         {"name", text(row.name)}};
   if (row.source == tess::cases::CaseSource::FileOnly) return j;
-  j["sex"] = c.request.sex;
-  j["birth"] = tess::cases::birthText(c.request);
-  j["lunar"] = c.lunarDate;
-  j["place"] = tess::cases::placeText(c.request);
-  j["pillars"] = {{"year", c.pillars.year}, {"month", c.pillars.month}, {"day", c.pillars.day},
-                  {"hour", c.pillars.hour}};
-  j["dayMaster"] = c.dayMaster;
-  j["verdict"] = c.verdict;
-  j["tags"] = c.tags;
-  j["note"] = c.note;
+  j["sex"] = text(row.sex);
+  j["birth"] = text(row.birth);
+  j["lunar"] = text(row.lunar);
+  j["place"] = text(row.place);
+  j["pillars"] = {{"year", text(row.pillars[0])}, {"month", text(row.pillars[1])},
+                  {"day", text(row.pillars[2])}, {"hour", text(row.pillars[3])}};
+  j["dayMaster"] = text(row.dayMaster());
+  j["verdict"] = text(row.verdict);
+  j["tags"] = json::array();
+  for (const QString& t : row.tags) j["tags"].push_back(text(t));
+  j["note"] = text(row.note);
   return j;
 }
 
@@ -260,6 +261,7 @@ int runImport(const Options& o, CaseIndex& index) {
     std::cout << dump(json{{"written", path.toStdString()}}) << '\n';
   }
   if (!index.store(written)) std::cerr << "tessarimbolux-cli cases: " << index.error().toStdString() << '\n';
+  if (written.size() >= 500) index.analyze();
   return failures > 0 ? 1 : 0;
 }
 
@@ -297,12 +299,12 @@ int runCases(const std::vector<std::string>& args) {
     return 0;
   }
   if (options->action == "export") {
-    for (const CaseRow& listed : index.search(CaseQuery{})) {
-      const auto row = index.find(listed.path);
-      if (!row || row->source == tess::cases::CaseSource::FileOnly) continue;
-      json j = json::parse(tess::cases::toJson(row->record));
-      j["path"] = row->path.toStdString();
-      j["saved"] = savedText(row->modified);
+    for (const CaseRow& row : index.search(CaseQuery{})) {
+      const auto record = row.source == tess::cases::CaseSource::FileOnly ? std::nullopt : index.record(row.path);
+      if (!record) continue;
+      json j = json::parse(tess::cases::toJson(*record));
+      j["path"] = row.path.toStdString();
+      j["saved"] = savedText(row.modified);
       std::cout << dump(j) << '\n';
     }
     return 0;

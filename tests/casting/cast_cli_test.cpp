@@ -71,6 +71,7 @@ TEST_F(CastCli, RtfIsTheReportDocument) {
   EXPECT_EQ(r.out.rfind("{\\rtf1", 0), 0u);
   EXPECT_NE(r.out.find("\\red255\\green0\\blue0"), std::string::npos);  // the red up-arrows
   EXPECT_NE(r.out.find("13625548"), std::string::npos);                   // the page colour
+  EXPECT_NE(r.out.find("{\\*\\tessarimboluxcase "), std::string::npos);    // the case record
 }
 
 TEST_F(CastCli, JsonCarriesTheChartAndThePlace) {

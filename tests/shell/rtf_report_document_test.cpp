@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTextCursor>
 #include <QTextDocument>
 
 namespace tess {
@@ -64,6 +65,29 @@ TEST(RtfReportDocument, SavedWindowEqualsTheCommandLineRtf) {
       EXPECT_EQ(rtf::readRtf(saved).document, rtf::reportContent(insertions, look));
     }
   }
+}
+
+// The report carries its case record: the window's saved document and the command line's RTF
+// stay alike byte for byte, and opening and saving the file again keeps the record.
+TEST(RtfReportDocument, CaseRecordTravelsWithTheReport) {
+  const QByteArray record = "{\"request\":{\"name\":\"\\u674e\\u56db\"},\"note\":\"{}\\\\\"}";
+  const auto insertions = report(false);
+  ReportDocument window;
+  writeInsertions(window, insertions, ReportOptions{});
+  rtf::setCaseData(*window.editor()->document(), record);
+  const QByteArray saved = rtf::documentToRtf(*window.editor()->document());
+  EXPECT_EQ(saved, rtf::reportToRtf(insertions, ReportOptions{}, record));
+  EXPECT_NE(saved, rtf::reportToRtf(insertions, ReportOptions{}));
+
+  QTextDocument reopened;
+  ASSERT_TRUE(rtf::loadRtf(reopened, saved).complete);
+  EXPECT_EQ(rtf::caseData(reopened), record);
+  EXPECT_EQ(rtf::documentToRtf(reopened), saved);
+  // Text typed into the reopened document changes the text, not the record.
+  QTextCursor(&reopened).insertText(QStringLiteral("批注 "));
+  const QByteArray edited = rtf::documentToRtf(reopened);
+  EXPECT_EQ(rtf::readRtf(edited).document.caseData, record);
+  EXPECT_FALSE(rtf::plainText(rtf::readRtf(edited).document).contains(QLatin1String("request")));
 }
 
 }  // namespace

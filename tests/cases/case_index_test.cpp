@@ -1,0 +1,317 @@
+// The case index: filtered search, following the folder, rebuilding a lost or broken
+// database, migrations and two writers at once.
+#include "tests/cases/case_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <set>
+#include <thread>
+
+#include "cases/case_index.h"
+#include "cases/case_report.h"
+#include "casting/report_builder.h"
+#include "shell/rtf/rtf_reader.h"
+#include "shell/rtf/rtf_report.h"
+
+namespace tess::cases {
+namespace {
+
+using Names = std::set<std::string>;
+
+QByteArray readAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class CaseIndexTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    folder_ = dir_.filePath(QStringLiteral("保存命例"));
+    QDir().mkpath(folder_);
+    db_ = dir_.filePath(QString::fromLatin1(kIndexFileName));
+  }
+
+  QString write(const QString& fileName, const QByteArray& bytes) {
+    const QString path = QDir(folder_).filePath(fileName);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    return path;
+  }
+
+  QString addCase(const ChartRequest& r, std::vector<std::string> tags = {}, std::string note = {}) {
+    CaseRecord record;
+    const QByteArray rtf = testing::reportFile(r, &record);
+    const QString path = write(QString::fromStdString(r.name) + QStringLiteral(".rtf"), rtf);
+    if (!tags.empty() || !note.empty()) {
+      QString error;
+      EXPECT_TRUE(writeTagsAndNote(path, tags, note, error)) << error.toStdString();
+    }
+    return path;
+  }
+
+  // A small library: charts chosen for their pillars (worked out from the calendar).
+  void addLibrary() {
+    addCase(testing::request(1990, 6, 10, "05", "男", "王一"), {"事业"});      // 庚午 壬午 丙午 辛卯 身旺
+    addCase(testing::request(1984, 2, 10, "10", "女", "李二"), {}, "婚姻不顺");  // 甲子 丙寅 甲戌 己巳
+    addCase(testing::request(1984, 2, 10, "12", "女", "王三"));                  // same day, 庚午 hour
+    addCase(testing::request(1975, 3, 4, "12", "女", "赵四"));                   // 乙卯 戊寅 己酉 庚午 从弱
+    addCase(testing::request(2001, 9, 15, "08", "男", "钱五"));                  // 辛巳 丁酉 辛巳 壬辰 从弱
+    write(QStringLiteral("随笔.txt"), "只是笔记");
+  }
+
+  Names names(CaseIndex& index, const CaseQuery& q) {
+    Names out;
+    for (const CaseRow& row : index.search(q)) out.insert(row.name.toStdString());
+    return out;
+  }
+
+  QTemporaryDir dir_;
+  QString folder_;
+  QString db_;
+};
+
+TEST_F(CaseIndexTest, SearchFilters) {
+  addLibrary();
+  CaseIndex index(db_);
+  ASSERT_TRUE(index.open()) << index.error().toStdString();
+  const SyncReport first = index.syncFolder(folder_);
+  EXPECT_EQ(first.added, 6);
+  ASSERT_EQ(index.count(), 6);
+
+  struct Case {
+    const char* what;
+    CaseQuery query;
+    Names expected;
+  };
+  const auto with = [](auto change) {
+    CaseQuery q;
+    change(q);
+    return q;
+  };
+  const auto pillar = [](PillarPosition p, const char* text) {
+    CaseQuery q;
+    EXPECT_TRUE(setPillarFilter(q.at(p), text));
+    return q;
+  };
+  const Case cases[] = {
+      {"everything", CaseQuery{}, {"王一", "李二", "王三", "赵四", "钱五", "随笔"}},
+      {"day pillar", pillar(PillarPosition::Day, "甲戌"), {"李二", "王三"}},
+      {"day pillar absent", pillar(PillarPosition::Day, "甲子"), {}},
+      {"month branch", pillar(PillarPosition::Month, "寅"), {"李二", "王三", "赵四"}},
+      {"year stem", pillar(PillarPosition::Year, "甲"), {"李二", "王三"}},
+      {"hour pillar", pillar(PillarPosition::Hour, "庚午"), {"王三", "赵四"}},
+      {"day master", with([](CaseQuery& q) { q.dayMaster = "丙"; }), {"王一"}},
+      {"verdict", with([](CaseQuery& q) { q.verdict = "从弱"; }), {"赵四", "钱五"}},
+      {"sex", with([](CaseQuery& q) { q.sex = "男"; }), {"王一", "钱五"}},
+      {"born range", with([](CaseQuery& q) { q.bornFrom = 1980; q.bornTo = 1990; }), {"王一", "李二", "王三"}},
+      {"born from", with([](CaseQuery& q) { q.bornFrom = 1991; }), {"钱五"}},
+      {"text in name", with([](CaseQuery& q) { q.text = "王"; }), {"王一", "王三"}},
+      {"text in tags", with([](CaseQuery& q) { q.text = "事业"; }), {"王一"}},
+      {"text in note", with([](CaseQuery& q) { q.text = "婚姻"; }), {"李二"}},
+      {"text is no pattern", with([](CaseQuery& q) { q.text = "%"; }), {}},
+      {"combined", with([](CaseQuery& q) { q.sex = "女"; q.bornFrom = 1980; q.text = "王"; }), {"王三"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(names(index, c.query), c.expected) << c.what;
+
+  CaseQuery limited;
+  limited.limit = 2;
+  EXPECT_EQ(index.search(limited).size(), 2u);
+  CaseQuery day = pillar(PillarPosition::Day, "丙午");
+  const auto rows = index.search(day);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].source, CaseSource::CaseRecord);
+  EXPECT_EQ(rows[0].pillars[0], QStringLiteral("庚午"));
+  EXPECT_EQ(rows[0].dayMaster(), QStringLiteral("丙"));
+  EXPECT_EQ(rows[0].verdict, QStringLiteral("身旺"));
+  EXPECT_EQ(rows[0].birth, QStringLiteral("1990-06-10 05:30"));
+  EXPECT_EQ(rows[0].tags, QStringList{QStringLiteral("事业")});
+}
+
+TEST_F(CaseIndexTest, FollowsChangedRenamedAndRemovedFiles) {
+  addLibrary();
+  CaseIndex index(db_);
+  ASSERT_TRUE(index.open());
+  index.syncFolder(folder_);
+  const QString wang = QDir(folder_).filePath(QStringLiteral("王一.rtf"));
+  QString error;
+  ASSERT_TRUE(writeTagsAndNote(wang, {"复盘"}, "已回访", error));
+  QFile::rename(QDir(folder_).filePath(QStringLiteral("钱五.rtf")), QDir(folder_).filePath(QStringLiteral("钱五改.rtf")));
+  QFile::remove(QDir(folder_).filePath(QStringLiteral("随笔.txt")));
+  const SyncReport again = index.syncFolder(folder_);
+  EXPECT_EQ(again.updated, 1);
+  EXPECT_EQ(again.added, 1);
+  EXPECT_EQ(again.removed, 2);
+  EXPECT_EQ(again.unchanged, 3);
+  const auto row = index.find(wang);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->note, QStringLiteral("已回访"));
+  const auto record = index.record(wang);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->request.hourText, "05时");
+  EXPECT_EQ(record->tags, std::vector<std::string>{"复盘"});
+  EXPECT_EQ(index.count(), 5);
+}
+
+TEST_F(CaseIndexTest, TagsAndNoteAreWrittenIntoTheDocumentOnly) {
+  const QString path = addCase(testing::request(1990, 6, 10, "05", "男", "王一"));
+  const QByteArray before = readAll(path);
+  QString error;
+  ASSERT_TRUE(writeTagsAndNote(path, {"婚姻", "{x}"}, "一行\\备注}", error));
+  const QByteArray after = readAll(path);
+  const auto spanBefore = rtf::findCaseData(before);
+  const auto spanAfter = rtf::findCaseData(after);
+  ASSERT_TRUE(spanBefore && spanAfter);
+  EXPECT_EQ(before.left(spanBefore->begin), after.left(spanAfter->begin));
+  EXPECT_EQ(before.mid(spanBefore->end), after.mid(spanAfter->end));
+  const CaseFile read = readCaseFile(path);
+  ASSERT_TRUE(read.record);
+  EXPECT_EQ(read.record->tags, (std::vector<std::string>{"婚姻", "{x}"}));
+  EXPECT_EQ(read.record->note, "一行\\备注}");
+
+  // A report that lost its record gets one; other documents are refused.
+  const ChartRequest r = testing::request(1975, 3, 4, "12", "女", "赵四");
+  vestrel::EngineCalendar calendar(r.pickedDate.toAutomation());
+  ChartState state;
+  ASSERT_TRUE(castChart(r, calendar, state));
+  const QByteArray bare = rtf::reportToRtf(buildReport(r, state, "", vestrel::DateTime::fromCivil(2026, 1, 1)), {});
+  const QString barePath = write(QStringLiteral("bare.rtf"), bare);
+  EXPECT_EQ(readCaseFile(barePath).source, CaseSource::ReportText);
+  ASSERT_TRUE(writeTagsAndNote(barePath, {"补"}, "", error)) << error.toStdString();
+  EXPECT_EQ(readCaseFile(barePath).source, CaseSource::CaseRecord);
+  EXPECT_EQ(rtf::plainText(rtf::readRtf(bare).document),
+            rtf::plainText(rtf::readRtf(readAll(barePath)).document));
+  EXPECT_FALSE(writeTagsAndNote(write(QStringLiteral("n.txt"), "笔记"), {"x"}, "", error));
+  EXPECT_FALSE(writeTagsAndNote(write(QStringLiteral("n.rtf"), "{\\rtf1 随笔}"), {"x"}, "", error));
+  EXPECT_FALSE(writeTagsAndNote(QDir(folder_).filePath(QStringLiteral("none.rtf")), {"x"}, "", error));
+}
+
+TEST_F(CaseIndexTest, RebuiltWhenTheDatabaseIsDeletedOrGarbage) {
+  addLibrary();
+  {
+    CaseIndex index(db_);
+    ASSERT_TRUE(index.open());
+    index.syncFolder(folder_);
+  }
+  QFile::remove(db_);
+  QFile::remove(db_ + QStringLiteral("-wal"));
+  QFile::remove(db_ + QStringLiteral("-shm"));
+  {
+    CaseIndex index(db_);
+    ASSERT_TRUE(index.open());
+    EXPECT_TRUE(index.notice().isEmpty());
+    EXPECT_EQ(index.count(), 0);
+    index.syncFolder(folder_);
+    EXPECT_EQ(index.count(), 6);
+  }
+  for (const QByteArray& garbage : {QByteArray("this is no database at all\n").repeated(200),
+                                    QByteArray("SQLite format 3\0", 16) + QByteArray(4096, '\x7f')}) {
+    QFile::remove(db_ + QStringLiteral("-wal"));
+    QFile::remove(db_ + QStringLiteral("-shm"));
+    QFile f(db_);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(garbage);
+    f.close();
+    CaseIndex index(db_);
+    ASSERT_TRUE(index.open()) << index.error().toStdString();
+    EXPECT_FALSE(index.notice().isEmpty());
+    const QStringList aside = QDir(dir_.path()).entryList({QStringLiteral("cases.sqlite.corrupt-*")}, QDir::Files);
+    EXPECT_FALSE(aside.isEmpty());
+    index.syncFolder(folder_);
+    EXPECT_EQ(index.count(), 6);
+  }
+}
+
+TEST_F(CaseIndexTest, MigratesOlderAndLeavesNewerSchemasAlone) {
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+    db.setDatabaseName(db_);
+    ASSERT_TRUE(db.open());
+    QSqlQuery(db).exec(QStringLiteral("CREATE TABLE unrelated (x)"));
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+  {
+    CaseIndex index(db_);
+    ASSERT_TRUE(index.open()) << index.error().toStdString();
+    EXPECT_TRUE(index.notice().isEmpty());
+  }
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+    db.setDatabaseName(db_);
+    ASSERT_TRUE(db.open());
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA user_version")) && q.next());
+    EXPECT_EQ(q.value(0).toInt(), kSchemaVersion);
+    ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA journal_mode")) && q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("wal"));
+    q.exec(QStringLiteral("PRAGMA user_version = 99"));
+    q.finish();
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+  CaseIndex newer(db_);
+  EXPECT_FALSE(newer.open());
+  EXPECT_FALSE(newer.error().isEmpty());
+  EXPECT_TRUE(QFileInfo::exists(db_));
+  EXPECT_TRUE(QDir(dir_.path()).entryList({QStringLiteral("cases.sqlite.corrupt-*")}).isEmpty());
+}
+
+TEST_F(CaseIndexTest, TwoWritersAtOnce) {
+  addLibrary();
+  std::vector<CaseFile> generated;
+  for (int i = 0; i < 400; ++i) {
+    CaseFile f;
+    f.path = dir_.filePath(QStringLiteral("other/generated-%1.rtf").arg(i));
+    f.size = i;
+    f.record = CaseRecord{};
+    f.record->request.name = "生成" + std::to_string(i);
+    f.source = CaseSource::CaseRecord;
+    generated.push_back(f);
+  }
+  bool okA = false, okB = false;
+  const auto writer = [&](bool& ok, int part) {
+    CaseIndex index(db_);
+    ok = index.open();
+    for (int round = 0; ok && round < 10; ++round) {
+      index.syncFolder(folder_);
+      const auto first = generated.begin() + part * 200 + round * 20;
+      ok = index.store(std::vector<CaseFile>(first, first + 20));
+    }
+  };
+  std::thread a(writer, std::ref(okA), 0);
+  std::thread b(writer, std::ref(okB), 1);
+  a.join();
+  b.join();
+  EXPECT_TRUE(okA);
+  EXPECT_TRUE(okB);
+  CaseIndex index(db_);
+  ASSERT_TRUE(index.open());
+  EXPECT_TRUE(index.notice().isEmpty());
+  EXPECT_EQ(index.count(), 406);
+  QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+  db.setDatabaseName(db_);
+  ASSERT_TRUE(db.open());
+  QSqlQuery q(db);
+  ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA integrity_check")) && q.next());
+  EXPECT_EQ(q.value(0).toString(), QStringLiteral("ok"));
+}
+
+}  // namespace
+}  // namespace tess::cases
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

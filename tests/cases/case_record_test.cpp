@@ -1,0 +1,97 @@
+// The case record as JSON and as the RTF destination a report carries.
+#include "tests/cases/case_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include "shell/rtf/rtf_reader.h"
+#include "shell/rtf/rtf_writer.h"
+
+namespace tess::cases {
+namespace {
+
+CaseRecord awkwardRecord() {
+  CaseRecord c;
+  c.request = testing::request(1990, 6, 10, "05", "女", "王\"大\\{小}\n");
+  c.request.provinceText = "北京";
+  c.request.countyText = "北京";
+  c.request.countyIndex = 0;
+  c.request.useTrueSolar = true;
+  c.summerTime = true;
+  c.precise = true;
+  c.pillars = {"庚午", "壬午", "丙午", "辛卯"};
+  c.dayMaster = "丙";
+  c.verdict = "身旺";
+  c.lunarDate = "农历 庚午年五月十八 卯时";
+  c.tags = {"婚姻", "{x}", "a\\b"};
+  c.note = "备注 } { \\par 不是命令";
+  return c;
+}
+
+TEST(CaseRecordJson, RoundTripsEveryFieldAndStaysAsciiWhenEmbedded) {
+  const CaseRecord c = awkwardRecord();
+  EXPECT_EQ(caseFromJson(toJson(c)), c);
+  const std::string embedded = toEmbeddedJson(c);
+  EXPECT_EQ(embedded.find_first_of("\r\n"), std::string::npos);
+  for (unsigned char ch : embedded) EXPECT_LT(ch, 0x80);
+  EXPECT_EQ(caseFromJson(embedded), c);
+}
+
+TEST(CaseRecordJson, BadInputGivesAMessage) {
+  const char* const bad[] = {"", "[]", "{", "{\"tags\": 5}", "{\"request\": {\"pickedDate\": \"1990-13-40\"}}",
+                             "{\"request\": {\"useTrueSolar\": \"yes\"}}", "{\"pillars\": {\"day\": 1}}"};
+  for (const char* text : bad) {
+    std::string error;
+    EXPECT_FALSE(caseFromJson(text, &error)) << text;
+    EXPECT_FALSE(error.empty()) << text;
+  }
+  EXPECT_EQ(caseFromJson("{}"), CaseRecord{});  // missing fields keep their defaults
+}
+
+TEST(CaseRecordInRtf, WrittenAndReadBackThroughTheReport) {
+  CaseRecord cast;
+  const QByteArray rtf = testing::reportFile(testing::request(1990, 6, 10, "05", "男", "某君"), &cast);
+  ASSERT_FALSE(rtf.isEmpty());
+  EXPECT_EQ(cast.pillars.day, "丙午");
+  EXPECT_EQ(cast.verdict, "身旺");
+
+  const rtf::ReadResult read = rtf::readRtf(rtf);
+  ASSERT_TRUE(read.complete);
+  EXPECT_EQ(caseFromJson(read.document.caseData.toStdString()), cast);
+  const auto span = rtf::findCaseData(rtf);
+  ASSERT_TRUE(span);
+  EXPECT_EQ(span->data, read.document.caseData);
+  // Not part of the text any reader shows.
+  EXPECT_FALSE(rtf::plainText(read.document).contains(QLatin1String("pillars")));
+  // Saved again, the record is the same group.
+  const QByteArray again = rtf::writeRtf(read.document);
+  EXPECT_TRUE(again.contains(rtf::caseDestination(read.document.caseData)));
+}
+
+TEST(CaseRecordInRtf, ReservedCharactersAndOtherBytesSurvive) {
+  const QByteArray data = QByteArray::fromStdString(toJson(awkwardRecord())) + "\x01\xff";
+  rtf::Document d;
+  d.paragraphs.push_back({});
+  d.caseData = data;
+  const QByteArray rtf = rtf::writeRtf(d);
+  EXPECT_EQ(rtf::readRtf(rtf).document.caseData, data);
+  EXPECT_EQ(rtf::findCaseData(rtf)->data, data);
+}
+
+TEST(CaseRecordInRtf, OnlyTheFirstWellFormedGroupCounts) {
+  const QByteArray two = "{\\rtf1{\\*\\tessarimboluxcase one}{\\*\\tessarimboluxcase two}x}";
+  EXPECT_EQ(rtf::readRtf(two).document.caseData, "one");
+  EXPECT_EQ(rtf::findCaseData(two)->data, "one");
+  EXPECT_FALSE(rtf::findCaseData("{\\rtf1{\\*\\tessarimboluxcase {nested}}}"));
+  EXPECT_FALSE(rtf::findCaseData("{\\rtf1{\\*\\tessarimboluxcase never closed"));
+  EXPECT_FALSE(rtf::findCaseData("{\\rtf1{\\*\\tessarimboluxcase bad \\par}}"));
+  EXPECT_FALSE(rtf::findCaseData("{\\rtf1 plain}"));
+}
+
+TEST(CaseTags, SplitOnBlanksAndCommasWithoutDuplicates) {
+  EXPECT_EQ(splitTags(" 婚姻，事业、婚姻 a,b;c\t"), (std::vector<std::string>{"婚姻", "事业", "a", "b", "c"}));
+  EXPECT_EQ(joinTags({"婚姻", "事业"}), "婚姻 事业");
+  EXPECT_TRUE(splitTags("  ").empty());
+}
+
+}  // namespace
+}  // namespace tess::cases

@@ -1,0 +1,144 @@
+// tessarimbolux-cli cases: index, search, export and import through the real tool, and two
+// copies indexing the same database at once.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+struct CliRun {
+  int status = -1;
+  std::string out, err;
+};
+
+CliRun cli(const QStringList& args, const QString& home) {
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("HOME"), home);
+  env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+  p.setProcessEnvironment(env);
+  p.start(QStringLiteral(CLI_PATH), args);
+  p.waitForFinished(120000);
+  return {p.exitCode(), p.readAllStandardOutput().toStdString(), p.readAllStandardError().toStdString()};
+}
+
+std::vector<nlohmann::json> lines(const std::string& out) {
+  std::vector<nlohmann::json> v;
+  std::size_t start = 0;
+  for (std::size_t end; (end = out.find('\n', start)) != std::string::npos; start = end + 1)
+    v.push_back(nlohmann::json::parse(out.substr(start, end - start)));
+  return v;
+}
+
+class CasesCli : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    requests_ = dir_.filePath(QStringLiteral("in.jsonl"));
+    QFile f(requests_);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("{\"pickedDate\":\"1990-06-10\",\"hourText\":\"05时\",\"minuteText\":\"30分\",\"sex\":\"男\",\"name\":\"王一\"}\n"
+            "\n"
+            "{\"pickedDate\":\"1984-02-10\",\"hourText\":\"10时\",\"minuteText\":\"00分\",\"sex\":\"女\",\"name\":\"李二\","
+            "\"provinceText\":\"北京\",\"countyText\":\"北京\",\"useTrueSolar\":true}\n"
+            "{\"pickedDate\":\"1990-02-30\"}\n"
+            "not json\n");
+  }
+  CliRun run(QStringList args) { return cli(args, dir_.path()); }
+  QString path(const char* name) { return dir_.filePath(QString::fromUtf8(name)); }
+
+  QTemporaryDir dir_;
+  QString requests_;
+};
+
+TEST_F(CasesCli, ImportSearchExportAndImportAgain) {
+  const QString db = path("cases.sqlite");
+  CliRun imported = run({"cases", "import", requests_, "--folder", path("lib"), "--db", db});
+  EXPECT_EQ(imported.status, 1);  // two lines could not be cast
+  const auto answers = lines(imported.out);
+  ASSERT_EQ(answers.size(), 4u);
+  EXPECT_TRUE(answers[0].contains("written"));
+  EXPECT_TRUE(answers[1].contains("written"));
+  EXPECT_TRUE(answers[2].contains("error"));
+  EXPECT_TRUE(answers[3].contains("error"));
+
+  CliRun all = run({"cases", "search", "--db", db});
+  EXPECT_EQ(all.status, 0);
+  EXPECT_EQ(lines(all.out).size(), 2u);
+  CliRun day = run({"cases", "search", "--db", db, "--day", "甲戌", "--sex", "女", "--born", "1980..1990"});
+  ASSERT_EQ(lines(day.out).size(), 1u);
+  const auto li = lines(day.out)[0];
+  EXPECT_EQ(li["name"], "李二");
+  EXPECT_EQ(li["pillars"]["month"], "丙寅");
+  EXPECT_EQ(li["source"], "record");
+  EXPECT_EQ(li["place"], "北京--北京");
+  EXPECT_EQ(lines(run({"cases", "search", "--db", db, "--month-branch", "寅", "--verdict", "身旺"}).out).size(), 1u);
+  EXPECT_TRUE(lines(run({"cases", "search", "--db", db, "--text", "王", "--sex", "女"}).out).empty());
+
+  CliRun exported = run({"cases", "export", "--db", db});
+  EXPECT_EQ(exported.status, 0);
+  ASSERT_EQ(lines(exported.out).size(), 2u);
+  for (const auto& line : lines(exported.out)) EXPECT_TRUE(line.contains("request") && line.contains("path"));
+  QFile out(path("export.jsonl"));
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write(QByteArray::fromStdString(exported.out));
+  out.close();
+  CliRun again = run({"cases", "import", path("export.jsonl"), "--folder", path("copy"), "--db", path("copy.sqlite")});
+  EXPECT_EQ(again.status, 0) << again.out;
+  CliRun copied = run({"cases", "search", "--db", path("copy.sqlite"), "--day", "甲戌"});
+  ASSERT_EQ(lines(copied.out).size(), 1u);
+  EXPECT_EQ(lines(copied.out)[0]["birth"], "1984-02-10 10:00");
+  // Re-indexing the folder finds the files unchanged.
+  CliRun reindex = run({"cases", "index", path("copy"), "--db", path("copy.sqlite")});
+  EXPECT_EQ(lines(reindex.out).at(0)["unchanged"], 2);
+}
+
+TEST_F(CasesCli, BadOptionsAreToldAndExitTwo) {
+  const QStringList bad[] = {{"cases"},
+                             {"cases", "tidy"},
+                             {"cases", "search", "--day", "甲"},  // ok: a stem...
+                             {"cases", "search", "--day", "猫"},
+                             {"cases", "search", "--verdict", "强"},
+                             {"cases", "search", "--born", "19x0..1990"},
+                             {"cases", "search", "--sex"},
+                             {"cases", "import"},
+                             {"cases", "index", path("no such folder")}};
+  for (const QStringList& args : bad) {
+    CliRun r = run(QStringList(args) << "--db" << path("x.sqlite"));
+    if (args.size() == 4 && args[3] == QStringLiteral("甲")) {
+      EXPECT_EQ(r.status, 0);
+      continue;
+    }
+    EXPECT_EQ(r.status, 2) << args.join(' ').toStdString();
+    EXPECT_NE(r.err.find("tessarimbolux-cli cases:"), std::string::npos) << args.join(' ').toStdString();
+  }
+}
+
+TEST_F(CasesCli, TwoCopiesIndexingTheSameDatabase) {
+  CliRun imported = run({"cases", "import", requests_, "--folder", path("lib"), "--db", path("seed.sqlite")});
+  for (int i = 0; i < 60; ++i)
+    QFile::copy(path("lib/王一.rtf"), path("lib/") + QStringLiteral("copy%1.rtf").arg(i));
+  QProcess a, b;
+  const QString db = path("shared.sqlite");
+  for (QProcess* p : {&a, &b}) p->start(QStringLiteral(CLI_PATH), {"cases", "index", path("lib"), "--db", db});
+  for (QProcess* p : {&a, &b}) {
+    ASSERT_TRUE(p->waitForFinished(120000));
+    EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+  }
+  EXPECT_EQ(lines(run({"cases", "search", "--db", db}).out).size(), 62u);
+  EXPECT_EQ(lines(run({"cases", "search", "--db", db, "--day", "丙午"}).out).size(), 61u);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
