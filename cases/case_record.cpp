@@ -52,6 +52,22 @@ void take(const json& o, const char* key, T& out) {
 
 }  // namespace
 
+bool CaseRecord::operator==(const CaseRecord& o) const {
+  const ChartRequest& a = request;
+  const ChartRequest& b = o.request;
+  const bool sameRequest =
+      a.pickedDate == b.pickedDate && a.hourText == b.hourText && a.minuteText == b.minuteText &&
+      a.sex == b.sex && a.name == b.name && a.useTrueSolar == b.useTrueSolar &&
+      a.provinceText == b.provinceText && a.countyText == b.countyText &&
+      a.countyIndex == b.countyIndex && a.horizontalLayout == b.horizontalLayout &&
+      a.withBoneWeight == b.withBoneWeight && a.withAnnualFortune == b.withAnnualFortune;
+  return sameRequest && summerTime == o.summerTime && precise == o.precise &&
+         pillars.year == o.pillars.year && pillars.month == o.pillars.month &&
+         pillars.day == o.pillars.day && pillars.hour == o.pillars.hour &&
+         dayMaster == o.dayMaster && verdict == o.verdict && lunarDate == o.lunarDate &&
+         tags == o.tags && note == o.note;
+}
+
 CaseRecord caseRecordOf(const ChartRequest& request, const ChartState& state) {
   CaseRecord c;
   c.request = request;

@@ -22,7 +22,7 @@ struct CaseRecord {
   std::vector<std::string> tags;
   std::string note;         // one line
 
-  bool operator==(const CaseRecord&) const = default;
+  bool operator==(const CaseRecord& other) const;
 };
 
 // The record of a chart just cast from `request`.

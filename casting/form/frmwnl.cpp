@@ -276,6 +276,25 @@ ChartRequest frmwnl::request() const {
   return r;
 }
 
+void frmwnl::showBirthData(const ChartRequest& r) {
+  if (calendarHost_.isCreated()) pickDate(r.pickedDate.date().toAutomation());
+  pickedDate_ = r.pickedDate.date();
+  if (const int hour = combo2_->findText(QString::fromStdString(r.hourText)); hour >= 0)
+    combo2_->setCurrentIndex(hour);
+  if (const int minute = combo3_->findText(QString::fromStdString(r.minuteText)); minute >= 0)
+    combo3_->setCurrentIndex(minute);
+  option1_[r.sex == "女" ? 1 : 0]->setChecked(true);
+  text1_->setText(QString::fromStdString(r.name));
+  check3_->setChecked(r.useTrueSolar);
+  comSheng_->setCurrentIndex(comSheng_->findText(QString::fromStdString(r.provinceText)));
+  if (comSheng_->currentIndex() >= 0) {
+    fillCountyList();
+    comXian_->setCurrentIndex(comXian_->findText(QString::fromStdString(r.countyText)));
+  } else {
+    comXian_->clear();
+  }
+}
+
 const ChartState* frmwnl::chart() const { return hasChart_ ? chart_.get() : nullptr; }
 
 ReportDocument* frmwnl::cast() {

@@ -52,6 +52,9 @@ class frmwnl : public QWidget, public BirthFormTarget {
   vestrel::DateTime pickedDate() const { return pickedDate_; }
   // The birth data as the controls show it now.
   ChartRequest request() const;
+  // Shows a case's birth data in the controls (date, hour, minute, sex, name, true solar time
+  // and place); the report options the form shows now stay as they are.
+  void showBirthData(const ChartRequest& request);
   // The click of Command1: casts the chart, writes its report and shows the chart on the main
   // window's analysis board; the new document, or none when the cast was refused (its message
   // is in Label1) or there is no main window.

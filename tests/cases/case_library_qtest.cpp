@@ -1,0 +1,183 @@
+// The 命例库 window: its table and filters, the watcher picking up a file copied in, tags and
+// note written back into the document, recast and delete.
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "cases/case_file.h"
+#include "cases/ui/case_library_window.h"
+#include "cases/ui/case_table_model.h"
+#include "tests/cases/case_fixture.h"
+
+using namespace tess::cases;
+
+class CaseLibraryTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir dir_;
+  QString folder() const { return dir_.filePath(QStringLiteral("保存命例")); }
+
+  QString addReport(const tess::ChartRequest& r, const QString& fileName) {
+    const QString path = QDir(folder()).filePath(fileName);
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly)) f.write(testing::reportFile(r));
+    return path;
+  }
+
+  QStringList shownNames(CaseLibraryWindow& w) {
+    QStringList names;
+    QAbstractItemModel* m = w.table()->model();
+    for (int r = 0; r < m->rowCount(); ++r) names << m->index(r, CaseTableModel::Name).data().toString();
+    names.sort();
+    return names;
+  }
+
+  // Lets the window's timers (typing, disk changes) run out.
+  void settle(CaseLibraryWindow& w, int ms = 600) {
+    QTest::qWait(ms);
+    Q_UNUSED(w);
+  }
+
+  std::unique_ptr<CaseLibraryWindow> window() {
+    auto w = std::make_unique<CaseLibraryWindow>(dir_.filePath(QStringLiteral("cases.sqlite")), folder());
+    w->setPrompts({[this](QWidget*, const QString& q) { questions_ << q; return answer_; },
+                   [this](QWidget*, const QString& m) { messages_ << m; }});
+    return w;
+  }
+
+  QStringList questions_, messages_;
+  bool answer_ = true;
+
+ private slots:
+  void initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(dir_.isValid());
+    QDir().mkpath(folder());
+    addReport(testing::request(1990, 6, 10, "05", "男", "王一"), QStringLiteral("王一.rtf"));
+    addReport(testing::request(1984, 2, 10, "10", "女", "李二"), QStringLiteral("李二.rtf"));
+    addReport(testing::request(1975, 3, 4, "12", "女", "赵四"), QStringLiteral("赵四.rtf"));
+  }
+
+  void tableAndFilters() {
+    auto w = window();
+    w->show();
+    QTRY_COMPARE(w->table()->model()->rowCount(), 3);
+    QCOMPARE(w->table()->model()->columnCount(), int(CaseTableModel::ColumnCount));
+    QCOMPARE(w->table()->model()->headerData(CaseTableModel::DayPillar, Qt::Horizontal).toString(), QStringLiteral("日柱"));
+
+    auto* day = w->findChild<QComboBox*>(QStringLiteral("dayFilter"));
+    day->setCurrentText(QStringLiteral("甲戌"));
+    settle(*w);
+    QCOMPARE(shownNames(*w), QStringList{QStringLiteral("李二")});
+    day->setCurrentIndex(0);
+    w->findChild<QComboBox*>(QStringLiteral("monthFilter"))->setCurrentText(QStringLiteral("寅"));
+    w->findChild<QComboBox*>(QStringLiteral("sexFilter"))->setCurrentText(QStringLiteral("女"));
+    settle(*w);
+    QCOMPARE(shownNames(*w), (QStringList{QStringLiteral("李二"), QStringLiteral("赵四")}));
+    w->findChild<QSpinBox*>(QStringLiteral("bornFrom"))->setValue(1980);
+    settle(*w);
+    QCOMPARE(shownNames(*w), QStringList{QStringLiteral("李二")});
+    w->findChild<QSpinBox*>(QStringLiteral("bornFrom"))->setValue(1900);
+    w->findChild<QComboBox*>(QStringLiteral("monthFilter"))->setCurrentIndex(0);
+    w->findChild<QComboBox*>(QStringLiteral("sexFilter"))->setCurrentIndex(0);
+    w->findChild<QLineEdit*>(QStringLiteral("searchBox"))->setText(QStringLiteral("王"));
+    settle(*w);
+    QCOMPARE(shownNames(*w), QStringList{QStringLiteral("王一")});
+    w->findChild<QLineEdit*>(QStringLiteral("searchBox"))->clear();
+
+    // Same pillars as the chart last cast (the day and month pillars of 王三, same day as 李二).
+    tess::FourPillars current{"甲子", "丙寅", "甲戌", "庚午"};
+    w->setCurrentChart([&current] { return std::optional<tess::FourPillars>(current); });
+    auto* same = w->findChild<QComboBox*>(QStringLiteral("samePillars"));
+    same->setCurrentIndex(int(CaseLibraryWindow::SamePillars::DayAndMonth));
+    settle(*w);
+    QCOMPARE(shownNames(*w), QStringList{QStringLiteral("李二")});
+    same->setCurrentIndex(int(CaseLibraryWindow::SamePillars::AllFour));
+    settle(*w);
+    QCOMPARE(shownNames(*w), QStringList{});  // 李二 was born at 巳 hour
+    same->setCurrentIndex(0);
+    settle(*w);
+
+    // Sorting by a column.
+    w->table()->sortByColumn(CaseTableModel::Birth, Qt::AscendingOrder);
+    QCOMPARE(w->table()->model()->index(0, CaseTableModel::Name).data().toString(), QStringLiteral("赵四"));
+    w->table()->sortByColumn(CaseTableModel::Birth, Qt::DescendingOrder);
+    QCOMPARE(w->table()->model()->index(0, CaseTableModel::Name).data().toString(), QStringLiteral("王一"));
+  }
+
+  void watcherPicksUpACopiedFile() {
+    auto w = window();
+    w->show();
+    QTRY_COMPARE(w->table()->model()->rowCount(), 3);
+    QSignalSpy synced(w.get(), &CaseLibraryWindow::synced);
+    QVERIFY(QFile::copy(QDir(folder()).filePath(QStringLiteral("王一.rtf")), QDir(folder()).filePath(QStringLiteral("复制.rtf"))));
+    QTRY_VERIFY_WITH_TIMEOUT(synced.count() > 0, 5000);
+    QTRY_COMPARE(w->table()->model()->rowCount(), 4);
+    QFile::remove(QDir(folder()).filePath(QStringLiteral("复制.rtf")));
+    QTRY_COMPARE_WITH_TIMEOUT(w->table()->model()->rowCount(), 3, 5000);
+  }
+
+  void tagsAndNoteAreWrittenIntoTheDocument() {
+    auto w = window();
+    w->show();
+    QTRY_COMPARE(w->table()->model()->rowCount(), 3);
+    QAbstractItemModel* m = w->table()->model();
+    int row = -1;
+    for (int r = 0; r < m->rowCount(); ++r)
+      if (m->index(r, CaseTableModel::Name).data().toString() == QStringLiteral("赵四")) row = r;
+    QVERIFY(row >= 0);
+    QVERIFY(m->flags(m->index(row, CaseTableModel::Tags)) & Qt::ItemIsEditable);
+    QVERIFY(!(m->flags(m->index(row, CaseTableModel::Name)) & Qt::ItemIsEditable));
+    QVERIFY(m->setData(m->index(row, CaseTableModel::Tags), QStringLiteral("婚姻，事业")));
+    QVERIFY(m->setData(m->index(row, CaseTableModel::Note), QStringLiteral("回访\n已应验")));
+    const CaseFile file = readCaseFile(QDir(folder()).filePath(QStringLiteral("赵四.rtf")));
+    QVERIFY(file.record);
+    QCOMPARE(file.record->tags, (std::vector<std::string>{"婚姻", "事业"}));
+    QCOMPARE(file.record->note, std::string("回访 已应验"));
+    w->findChild<QLineEdit*>(QStringLiteral("searchBox"))->setText(QStringLiteral("应验"));
+    settle(*w);
+    QCOMPARE(shownNames(*w), QStringList{QStringLiteral("赵四")});
+  }
+
+  void recastAndDelete() {
+    auto w = window();
+    w->show();
+    QTRY_COMPARE(w->table()->model()->rowCount(), 3);
+    w->findChild<QComboBox*>(QStringLiteral("dayFilter"))->setCurrentText(QStringLiteral("丙午"));
+    settle(*w);
+    QCOMPARE(w->table()->model()->rowCount(), 1);
+    w->table()->setCurrentIndex(w->table()->model()->index(0, 0));
+    QSignalSpy recast(w.get(), &CaseLibraryWindow::recastRequested);
+    w->recastSelected();
+    QCOMPARE(recast.count(), 1);
+    const auto request = recast.at(0).at(0).value<tess::ChartRequest>();
+    QCOMPARE(request.name, std::string("王一"));
+    QCOMPARE(request.hourText, std::string("05时"));
+    QSignalSpy open(w.get(), &CaseLibraryWindow::openRequested);
+    w->openSelected();
+    QCOMPARE(open.at(0).at(0).toString(), QDir(folder()).filePath(QStringLiteral("王一.rtf")));
+
+    answer_ = false;
+    w->deleteSelected();
+    QCOMPARE(questions_.size(), 1);
+    QVERIFY(QFile::exists(QDir(folder()).filePath(QStringLiteral("王一.rtf"))));
+    answer_ = true;
+    w->deleteSelected();
+    if (!messages_.isEmpty()) QSKIP("the desktop's trash is not available here");
+    QVERIFY(!QFile::exists(QDir(folder()).filePath(QStringLiteral("王一.rtf"))));
+    QCOMPARE(w->table()->model()->rowCount(), 0);
+    QCOMPARE(w->index()->count(), 2);
+  }
+};
+
+Q_DECLARE_METATYPE(tess::ChartRequest)
+
+QTEST_MAIN(CaseLibraryTest)
+#include "case_library_qtest.moc"
