@@ -21,7 +21,8 @@ depends="$(field Depends)"
 echo "Depends: $depends"
 names="$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")"
 for dep in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6svg6 \
-           fonts-arphic-uming fonts-noto-cjk adwaita-icon-theme hicolor-icon-theme qt6-translations-l10n; do
+           fonts-arphic-uming fonts-noto-cjk adwaita-icon-theme hicolor-icon-theme qt6-translations-l10n \
+           libqt6sql6 libqt6sql6-sqlite; do
   grep -qxF "$dep" <<<"$names" || fail "Depends lacks $dep"
 done
 grep -qF 'libqt6core6 (>= ' <<<"$depends" || fail "library dependencies carry no versions (dpkg-shlibdeps not run?)"
