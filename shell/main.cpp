@@ -1,5 +1,6 @@
 // Tessarimbolux: the desktop program.
 #include <QApplication>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 
