@@ -70,7 +70,7 @@ TEST(CaseRecordInRtf, WrittenAndReadBackThroughTheReport) {
 TEST(CaseRecordInRtf, ReservedCharactersAndOtherBytesSurvive) {
   const QByteArray data = QByteArray::fromStdString(toJson(awkwardRecord())) + "\x01\xff";
   rtf::Document d;
-  d.paragraphs.push_back({});
+  d.endParagraph(rtf::Alignment::Left, {});
   d.caseData = data;
   const QByteArray rtf = rtf::writeRtf(d);
   EXPECT_EQ(rtf::readRtf(rtf).document.caseData, data);

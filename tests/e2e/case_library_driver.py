@@ -1,6 +1,6 @@
 """End-to-end case library: the real program under a virtual X server. A case of another day
 is already in the case folder. The driver casts day 10 of the month the calendar opens on, saves
-the report with Ctrl+S into the case folder, opens 视图 > 命例库, picks the saved chart's day
+the report with 文件 > 保存 into the case folder, opens 视图 > 命例库, picks the saved chart's day
 pillar in the day filter (so the other case disappears), and opens the case with Enter.
 
 Run inside the display (see case_library.sh):
@@ -93,9 +93,20 @@ def main():
         else:
             fail("no report document appeared within 20 s")
 
-        # Save: the dialog proposes the case folder and the person's name.
+        # The analysis board opens above the report: a click on the report's page makes the
+        # report the active document.
+        pixels = screen_pixels()
+        page = next(((x, y) for y in range(0, SCREEN[1], 4) for x in range(0, SCREEN[0], 4)
+                     if pixels[y][x] == REPORT_PAGE), None)
+        if not page:
+            fail("the report's page is not on screen")
+        keys.click(page[0] + 20, page[1] + 10)
+        time.sleep(0.5)
+        # 文件 > 保存: the dialog proposes the case folder and the person's name.
         before = cases_in(folder)
-        keys.key("Control_L", "s")
+        keys.key("Alt_L", "f")
+        time.sleep(0.5)
+        keys.key("s")
         time.sleep(2)
         keys.key("Return")
         for _ in range(50):
@@ -103,7 +114,8 @@ def main():
             if len(cases_in(folder)) > len(before):
                 break
         else:
-            fail("Ctrl+S and Enter saved no report into the case folder")
+            subprocess.run(["import", "-window", "root", library_shot])
+            fail("文件 > 保存 and Enter saved no report into the case folder; the screen is in " + library_shot)
         saved = [p for p in cases_in(folder) if p not in before][0]
         search = subprocess.run([cli, "cases", "index", folder, "--db",
                                  os.path.join(os.environ["HOME"], "check.sqlite")],
