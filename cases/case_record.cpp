@@ -71,6 +71,8 @@ bool CaseRecord::operator==(const CaseRecord& o) const {
 CaseRecord caseRecordOf(const ChartRequest& request, const ChartState& state) {
   CaseRecord c;
   c.request = request;
+  c.summerTime = request.summerTime;
+  c.precise = request.precise;
   c.pillars = state.pillars;
   c.dayMaster = state.dayStem;
   c.verdict = state.strength.verdict;
@@ -114,6 +116,8 @@ std::optional<CaseRecord> caseFromJson(std::string_view text, std::string* error
       take(*r, "countyIndex", q.countyIndex);
       take(*r, "summerTime", c.summerTime);
       take(*r, "precise", c.precise);
+      q.summerTime = c.summerTime;
+      q.precise = c.precise;
       take(*r, "horizontalLayout", q.horizontalLayout);
       take(*r, "withBoneWeight", q.withBoneWeight);
       take(*r, "withAnnualFortune", q.withAnnualFortune);

@@ -21,7 +21,11 @@ QByteArray embeddedCase(const CaseRecord& record) {
 
 std::optional<QByteArray> caseReportRtf(CaseRecord& record, const ReportOptions& look,
                                         vestrel::DateTime now, std::string& error) {
-  vestrel::EngineCalendar calendar(record.request.pickedDate.toAutomation());
+  record.request.summerTime = record.summerTime;
+  record.request.precise = record.precise;
+  vestrel::EngineCalendar calendar(record.request.pickedDate.toAutomation(),
+                                   record.precise ? vestrel::CalendarKind::Precise
+                                                  : vestrel::CalendarKind::Standard);
   ChartState state;
   const CastResult result = castChart(record.request, calendar, state);
   if (!result) {
