@@ -1,7 +1,6 @@
 #include "shell/app_setup.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QSocketNotifier>
 #include <QWidget>
 
@@ -9,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "shell/chinese_desktop.h"
 #include "shell/tool_icons.h"
 #include "tessarimbolux_version.h"
 
@@ -33,10 +33,7 @@ void setUpApplication() {
   setApplicationIdentity();
   QGuiApplication::setDesktopFileName(QStringLiteral(TESSARIMBOLUX_APP_ID));
   QApplication::setWindowIcon(programIcon());
-  for (const char* name : {"宋体", "SimSun", "新宋体", "NSimSun"})
-    QFont::insertSubstitution(QString::fromUtf8(name), QStringLiteral("Noto Serif CJK SC"));
-  for (const char* name : {"黑体", "SimHei", "微软雅黑", "Microsoft YaHei"})
-    QFont::insertSubstitution(QString::fromUtf8(name), QStringLiteral("Noto Sans CJK SC"));
+  if (QCoreApplication* app = QCoreApplication::instance()) useChineseDesktop(*app);
 }
 
 void closeOnTerminationSignal(QObject* window) {

@@ -7,8 +7,8 @@ namespace tess {
 // Application name (the program folder is named after it) and version; needs no display.
 void setApplicationIdentity();
 
-// The identity, the icon, and the Chinese font substitutions (宋体/SimSun drawn with Simplified
-// Chinese glyph shapes).
+// The identity, the icon, and the Chinese desktop: locale, Qt's translations and the font
+// substitutions.
 void setUpApplication();
 
 // A termination request (SIGTERM, SIGINT, SIGHUP) closes `window` as the exit command would,

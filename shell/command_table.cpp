@@ -7,14 +7,19 @@ namespace tess {
 namespace {
 
 // key, caption, tooltip, description, bar caption, glyph, checkable
-constexpr std::array<CommandInfo, 45> kCommands{{
+constexpr std::array<CommandInfo, 51> kCommands{{
     {"miFNew", "新建(&N)...", "新建一个文档", "", "", "新", false},
     {"miFOpen", "打开(&O)...", "打开一个已经存在的文档", "", "", "开", false},
     {"miFSave", "保存(&S)", "保存活动文档", "", "", "存", false},
     {"miFSaveAs", "另存为(&A)...", "活动文档以新文件名另外保存", "", "", "另", false},
     {"miFPrint", "打印(&P)...", "打印活动文档", "", "", "印", false},
+    {"miFRecent", "最近的文件(&R)", "重新打开最近打开或保存过的文档", "", "", "", false},
+    {"miFPrintPreview", "打印预览(&V)...", "预览活动文档打印出来的样子", "", "", "览", false},
+    {"miFExportPdf", "导出为PDF…", "把活动文档导出为PDF文件，页面与打印的相同", "", "", "导", false},
     {"miFPrintWord", "调用Word打印(&W)", "调用Word程序打印当前的文档", "", "", "W", false},
     {"miFExit", "退出(&X)", "退出程序,提示保存未保存的文档", "", "", "退", false},
+    {"miEUndo", "撤销(&U)", "撤销上一步操作", "", "", "撤", false},
+    {"miERedo", "重做(&R)", "重做刚撤销的操作", "", "", "重", false},
     {"miECut", "剪切(&X)", "剪切所选内容并把它放到剪贴板上", "", "", "剪", false},
     {"miECopy", "复制(&C)", "复制所选内容并把它放到剪贴板上", "", "", "复", false},
     {"miEPaste", "粘贴(&P)", "在文档的当前位置插入剪贴板上的内容", "", "", "贴", false},
@@ -22,6 +27,7 @@ constexpr std::array<CommandInfo, 45> kCommands{{
     {"miESelectAll", "全选(&A)", "选中文档的全部内容", "", "", "全", false},
     {"miVWnl", "万年历(&W)", "显示/隐藏万年历窗口", "", "", "历", true},
     {"miVFtbz", "反推八字(&B)", "显示/隐藏反推八字窗口", "", "", "推", true},
+    {"miVBoard", "命局分析(&A)", "显示/隐藏命局全面分析窗口", "", "", "析", true},
     {"miVStandardToolbar", "工具栏(&T)", "显示/隐藏标准工具栏", "", "", "", true},
     {"miVFormatToolbar", "格式栏(&F)", "显示/隐藏格式栏", "", "", "", true},
     {"miVStatusBar", "状态栏(&S)", "显示/隐藏状态栏", "", "", "", true},
@@ -39,8 +45,8 @@ constexpr std::array<CommandInfo, 45> kCommands{{
     {"miFoRight", "右对齐(&R)", "右对齐", "右对齐当前段落", "", "≡R", true},
     {"miFoFrontColor", "前景色(&Q)...", "修改文档的文字颜色", "", "前景色(&Q)", "前", false},
     {"miFoBackColor", "背景色(&H)...", "修改文档的背景色", "修改文档的背景颜色", "背景色(&H)", "背", false},
-    {"miFoFontName", "字体(&F)", "字体", "Set the font name for the current selection", "", "", false},
-    {"miFoFontSize", "字号(&Z)", "字号", "Selects the font size for the current selection", "", "", false},
+    {"miFoFontName", "字体(&F)", "字体", "为当前选中的内容设置字体", "", "", false},
+    {"miFoFontSize", "字号(&Z)", "字号", "为当前选中的内容设置字号", "", "", false},
     {"miWNew", "新窗口(&N)", "新建一个窗口", "", "", "窗", false},
     {"miWTileH", "横向平铺窗口(&H)", "多个窗口横向平铺排列", "", "", "▤", false},
     {"miWTileV", "纵向平铺窗口(&V)", "多个窗口纵向平铺排列", "", "", "▥", false},
@@ -55,14 +61,15 @@ constexpr std::array<CommandInfo, 45> kCommands{{
     {"miTaskbarWindowList", "文档标签", "", "", "", "", false},
 }};
 
-constexpr std::array<BandInfo, 15> kBands{{
+constexpr std::array<BandInfo, 16> kBands{{
     {"mnuMain", "菜单", BandKind::MenuBar,
      "mnuFile mnuEdit mnuView mnuInsert mnuFormat mnuWindow mnuHelp"},
     {"mnuFile", "文件", BandKind::Popup,
-     "miFNew miFOpen | miFSave miFSaveAs | miFPrint miFPrintWord | miFExit"},
-    {"mnuEdit", "编辑", BandKind::Popup, "miECut miECopy miEPaste | miEClear miESelectAll"},
+     "miFNew miFOpen miFRecent | miFSave miFSaveAs | miFPrint miFPrintPreview miFExportPdf "
+     "miFPrintWord | miFExit"},
+    {"mnuEdit", "编辑", BandKind::Popup, "miEUndo miERedo | miECut miECopy miEPaste | miEClear miESelectAll"},
     {"mnuView", "视图(&V)", BandKind::Popup,
-     "miVWnl miVFtbz | miVStandardToolbar miVFormatToolbar miVStatusBar | miVOptions"},
+     "miVWnl miVFtbz miVBoard | miVStandardToolbar miVFormatToolbar miVStatusBar | miVOptions"},
     {"mnuInsert", "插入(&I)", BandKind::Popup, "miIDate miITime | miIPicture"},
     {"mnuFormat", "格式(&O)", BandKind::Popup,
      "miFoFont | miFoBold miFoItalic miFoUnderline miFoWordFontColor | miFoLeft miFoCenter "
@@ -71,7 +78,7 @@ constexpr std::array<BandInfo, 15> kBands{{
      "miWNew miWTileH miWTileV miWCascade miWmingli miWKnowledge miWWindowList"},
     {"mnuHelp", "帮助(&H)", BandKind::Popup, "miHInstructions miHQuestionF miHupdate | miHAbout"},
     {"barStandard", "标准", BandKind::Toolbar,
-     "miFNew miFOpen miFSave | miFPrint miFPrintWord | miECut miECopy miEPaste | miEClear "
+     "miFNew miFOpen miFSave | miFPrint miFPrintWord | miEUndo miERedo | miECut miECopy miEPaste | miEClear "
      "miESelectAll | miIDate miITime miIPicture | miWNew miWTileH miWTileV miWCascade | miVWnl "
      "miVFtbz | miWmingli miWKnowledge | miHInstructions miHQuestionF miHupdate"},
     {"barFormat", "格式", BandKind::Toolbar,
@@ -81,6 +88,7 @@ constexpr std::array<BandInfo, 15> kBands{{
     {"bartaskbarBottom", "文档标签栏", BandKind::TabBar, "miTaskbarWindowList"},
     {"mnuMingli", "已有命例", BandKind::Popup, ""},
     {"mnuKnowledge", "命理知识", BandKind::Popup, ""},
+    {"mnuRecent", "最近的文件", BandKind::Popup, ""},
     {"mnuLiunian", "流年", BandKind::Popup, ""},
 }};
 
@@ -94,11 +102,10 @@ constexpr std::array<MenuTitle, 7> kMenuTitles{{
     {"mnuHelp", "帮助(&H)"},
 }};
 
-constexpr std::array<std::string_view, 17> kInertKeys{
+constexpr std::array<std::string_view, 15> kInertKeys{
     "miFoFontName", "miFoFontSize", "miClrAutomatic", "miClrTeal",     "miClrDarkBlue",
     "miClrViolet",  "miClrWhite",   "miClrGray25",    "miClrRed",      "miClrYellow",
-    "miClrBrightGreen", "miClrTurquoise", "miClrBlue", "miClrPink",    "tToolbarStyle",
-    "miEUndo",      "miERedo"};
+    "miClrBrightGreen", "miClrTurquoise", "miClrBlue", "miClrPink",    "tToolbarStyle"};
 
 }  // namespace
 

@@ -31,7 +31,7 @@ const CommandInfo* findCommand(std::string_view key);
 std::span<const BandInfo> bandTable();
 const BandInfo* findBand(std::string_view key);
 
-// Keys that do nothing when clicked (colour tools of a stored band, undo/redo, and the combos,
+// Keys that do nothing when clicked (colour tools of a stored band, and the combos,
 // which act through their own events).
 bool isInertKey(std::string_view key);
 

@@ -39,7 +39,7 @@ void clear(ReportDocument& d) {
 void selectAll(ReportDocument& d) { d.editor()->selectAll(); }
 
 void insertDate(ReportDocument& d, const QDate& today) {
-  replaceSelection(d, QLocale::system().toString(today, QLocale::LongFormat));
+  replaceSelection(d, QLocale().toString(today, QLocale::LongFormat));
 }
 
 void insertTime(ReportDocument& d, const QTime& now) {

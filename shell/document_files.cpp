@@ -9,7 +9,11 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QMenu>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QTextEdit>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringDecoder>
@@ -18,9 +22,11 @@
 #include <QTextDocument>
 
 #include "shell/command_dispatcher.h"
+#include "shell/file_problem.h"
 #include "shell/io/atomic_file.h"
 #include "shell/main_window.h"
 #include "shell/program_folder.h"
+#include "shell/recent_files.h"
 #include "shell/report_document.h"
 #include "shell/rtf/rtf_reader.h"
 #include "shell/rtf/rtf_textdocument.h"
@@ -47,6 +53,13 @@ bool hasLongParagraph(const QTextDocument& document) {
   constexpr int kLongParagraph = 4000;
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
     if (block.length() > kLongParagraph) return true;
+  return false;
+}
+
+// The three help documents of the program folder are not documents of the user's.
+bool isHelpDocument(const QString& path) {
+  for (const char* name : {kUpdateHistoryFile, kQuestionsFile, kInstructionsFile})
+    if (path == QFileInfo(programFilePath(QString::fromUtf8(name))).absoluteFilePath()) return true;
   return false;
 }
 
@@ -89,6 +102,36 @@ FileDialogs standardFileDialogs() {
     return QProcess::startDetached(program, arguments);
   };
   d.findProgram = [](const QString& name) { return QStandardPaths::findExecutable(name); };
+  d.exportFile = [](QWidget* parent, const QString& proposedPath) {
+    QFileDialog dialog(parent, QStringLiteral("导出为PDF"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QStringLiteral("PDF文件 (*.pdf)"));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.setDirectory(QFileInfo(proposedPath).absolutePath());
+    dialog.selectFile(QFileInfo(proposedPath).fileName());
+    if (dialog.exec() != QDialog::Accepted) return QString();
+    return dialog.selectedFiles().value(0);
+  };
+  d.preview = [](QWidget* parent, QPrinter& printer, const std::function<void(QPrinter*)>& paint) {
+    QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("打印预览"));
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&paint](QPrinter* p) { paint(p); });
+    dialog.resize(dialog.sizeHint().expandedTo(QSize(900, 700)));
+    dialog.exec();
+  };
+  d.ask = [](QWidget* parent, const QString& title, const QString& question, bool withCancel) {
+    const auto buttons = withCancel ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel
+                                    : QMessageBox::Yes | QMessageBox::No;
+    switch (QMessageBox::question(parent, title, question, buttons)) {
+      case QMessageBox::Yes:
+        return Answer::Yes;
+      case QMessageBox::No:
+        return Answer::No;
+      default:
+        return Answer::Cancel;
+    }
+  };
   return d;
 }
 
@@ -148,7 +191,15 @@ void DocumentFiles::install() {
                [this] { openHelpDocument(QString::fromUtf8(kQuestionsFile)); });
   d.setHandler(QStringLiteral("miHInstructions"),
                [this] { openHelpDocument(QString::fromUtf8(kInstructionsFile)); });
+  d.setDocumentHandler(QStringLiteral("miFPrintPreview"), [this](ReportDocument& r) { printPreview(r); });
+  d.setDocumentHandler(QStringLiteral("miFExportPdf"), [this](ReportDocument& r) { exportPdf(r); });
   window_.setDocumentFileOpener([this](const QString& path) { openDocumentFile(path); });
+  recent_ = readRecentFiles(programFilePath(QString::fromUtf8(kRecentFilesName)));
+  if (QMenu* m = window_.menu(QStringLiteral("mnuRecent"))) {
+    m->setToolTipsVisible(true);
+    connect(m, &QMenu::aboutToShow, this, &DocumentFiles::fillRecentMenu);
+    fillRecentMenu();
+  }
   window_.setDocumentSaver([this](ReportDocument& r) { return save(r); });
 }
 
@@ -180,10 +231,10 @@ ReportDocument* DocumentFiles::openInto(const QString& path, SizeRule sizes) {
   QString problem;
   if (!QFileInfo::exists(fullPath)) problem = QStringLiteral("文件不存在。");
   else if (!QFileInfo(fullPath).isFile()) problem = QStringLiteral("它不是一个文件。");
-  else if (!file.open(QIODevice::ReadOnly)) problem = file.errorString();
+  else if (!file.open(QIODevice::ReadOnly)) problem = readProblem(fullPath);
   else {
     bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) problem = file.errorString();
+    if (file.error() != QFileDevice::NoError) problem = readProblem(fullPath);
   }
   const bool isRtf = problem.isEmpty() && rtf::looksLikeRtf(bytes);
   if (problem.isEmpty() && !isRtf && endsWith(fullPath, "rtf"))
@@ -218,6 +269,7 @@ ReportDocument* DocumentFiles::openInto(const QString& path, SizeRule sizes) {
   document->setFilePath(fullPath);
   document->markSaved();
   window_.setCurrentDocumentPath(fullPath);
+  if (!isHelpDocument(fullPath)) remember(fullPath);
   return document;
 }
 
@@ -230,6 +282,7 @@ bool DocumentFiles::save(ReportDocument& document) {
     if (!writeFile(document, path)) return false;
     document.markSaved();
     window_.setStatusMessage(QString::fromUtf8(kSavedMessage));
+    remember(path);
     return true;
   }
   // A new document, one whose file another document has since replaced as the current path,
@@ -250,12 +303,17 @@ bool DocumentFiles::saveThroughDialog(ReportDocument& document, const QString& t
   if (QFileInfo(chosen).suffix().isEmpty()) chosen += QStringLiteral(".rtf");
   chosen = QFileInfo(chosen).absoluteFilePath();
   if (QFileInfo::exists(chosen) && !dialogs_.confirmOverwrite(&window_, chosen)) return false;
+  // A document that is not yet a text file is asked once before it becomes one.
+  if (endsWith(chosen, "txt") && !endsWith(document.filePath(), "txt") &&
+      ask(title, QString::fromUtf8(kTextOnlyQuestion), false) != Answer::Yes)
+    return false;
   if (!writeFile(document, chosen)) return false;
   document.setCaption(chosen);
   document.setFilePath(chosen);
   document.markSaved();
   window_.setCurrentDocumentPath(chosen);
   window_.setStatusMessage(QString::fromUtf8(kSavedMessage));
+  remember(chosen);
   return true;
 }
 
@@ -264,7 +322,11 @@ bool DocumentFiles::writeFile(ReportDocument& document, const QString& path) {
                                                  : rtf::documentToRtf(*document.editor()->document());
   const WriteOutcome written = writeFileAtomically(path, bytes);
   if (written) return true;
-  dialogs_.showError(&window_, kSaveFailedTitle, written.error + QStringLiteral("\n文件没有保存。"));
+  window_.setStatusMessage(QString::fromUtf8(kNotSavedMessage));
+  // The reason in the user's words; the system's own text is English.
+  dialogs_.showError(&window_, kSaveFailedTitle,
+                     QStringLiteral("无法保存文件“%1”：%2\n文件没有保存。")
+                         .arg(QDir::toNativeSeparators(path), writeProblem(path, bytes.size())));
   return false;
 }
 
@@ -281,18 +343,123 @@ void DocumentFiles::print(ReportDocument& document) {
   document.editor()->print(&printer);
 }
 
+// The word processor gets the file as it is on disk: a file written by another program keeps
+// what this editor cannot hold (tables, for one). Only unsaved changes are written first, and
+// only when the user says so.
 void DocumentFiles::printThroughWordProcessor(ReportDocument& document) {
-  // The document must have a file of its own first.
-  while (!(!document.filePath().isEmpty() && QFileInfo(document.filePath()).isFile())) {
-    if (!saveAs(document)) return;
+  const auto hasFile = [&document] {
+    return !document.filePath().isEmpty() && QFileInfo(document.filePath()).isFile();
+  };
+  if (!hasFile()) {
+    while (!hasFile()) {
+      if (!saveAs(document)) return;
+    }
+  } else if (document.hasUnsavedChanges()) {
+    switch (ask(QString::fromUtf8(kPrintWordTitle), QString::fromUtf8(kSaveBeforePrintQuestion), true)) {
+      case Answer::Yes:
+        if (!writeFile(document, document.filePath())) return;
+        document.markSaved();
+        window_.setStatusMessage(QString::fromUtf8(kSavedMessage));
+        break;
+      case Answer::No:
+        break;
+      case Answer::Cancel:
+        return;
+    }
   }
   const QString path = document.filePath();
-  if (!writeFile(document, path)) return;
-  document.markSaved();
-  if (!launchWordProcessor(path))
-    window_.setStatusMessage(
-        QStringLiteral("没有可以启动的文字处理程序（LibreOffice Writer），文档已保存在 %1")
-            .arg(QDir::toNativeSeparators(path)));
+  if (!launchWordProcessor(path)) {
+    const QString message = QString::fromUtf8(kNoWordProcessorMessage).arg(QDir::toNativeSeparators(path));
+    window_.setStatusMessage(message);
+    dialogs_.showError(&window_, QString::fromUtf8(kPrintWordTitle), message);
+  }
+}
+
+// ---------------------------------------------------------------- preview and PDF
+
+void DocumentFiles::printPreview(ReportDocument& document) {
+  QPrinter printer(QPrinter::HighResolution);
+  if (!dialogs_.preview) return;
+  QTextEdit* editor = document.editor();
+  dialogs_.preview(&window_, printer, [editor](QPrinter* p) { editor->document()->print(p); });
+}
+
+bool DocumentFiles::exportPdf(ReportDocument& document) {
+  if (!dialogs_.exportFile) return false;
+  const QString file = document.filePath();
+  QDir().mkpath(casePath(QString()));
+  const QString base = !file.isEmpty() ? QFileInfo(file).absolutePath() + QLatin1Char('/') +
+                                             QFileInfo(file).completeBaseName()
+                                       : casePath(safeFileName(document.caption()));
+  QString chosen = dialogs_.exportFile(&window_, base + QStringLiteral(".pdf"));
+  if (chosen.isEmpty()) return false;
+  if (QFileInfo(chosen).suffix().isEmpty()) chosen += QStringLiteral(".pdf");
+  chosen = QFileInfo(chosen).absoluteFilePath();
+  if (QFileInfo::exists(chosen) && !dialogs_.confirmOverwrite(&window_, chosen)) return false;
+  if (!writePdf(document, chosen)) return false;
+  window_.setStatusMessage(QStringLiteral("已导出为PDF：%1").arg(QDir::toNativeSeparators(chosen)));
+  return true;
+}
+
+// The pages of a printout: the printer's default page at its resolution, the document laid out
+// on it as printing lays it out.
+bool DocumentFiles::writePdf(ReportDocument& document, const QString& path) {
+  const QPrinter printer(QPrinter::HighResolution);
+  const WriteOutcome written = writeFileAtomically(path, [&](QIODevice& device) {
+    QPdfWriter pdf(&device);
+    pdf.setPageLayout(printer.pageLayout());
+    pdf.setResolution(printer.resolution());
+    pdf.setTitle(document.shownName());
+    pdf.setCreator(QStringLiteral("Tessarimbolux"));
+    document.editor()->document()->print(&pdf);
+    return true;
+  });
+  if (written) return true;
+  window_.setStatusMessage(QStringLiteral("没有导出PDF！"));
+  dialogs_.showError(&window_, QStringLiteral("导出失败"),
+                     QStringLiteral("无法导出文件“%1”：%2")
+                         .arg(QDir::toNativeSeparators(path), writeProblem(path, 1 << 20)));
+  return false;
+}
+
+// ---------------------------------------------------------------- recent files
+
+void DocumentFiles::remember(const QString& path) {
+  recent_ = withRecent(recent_, path);
+  writeRecentFiles(programFilePath(QString::fromUtf8(kRecentFilesName)), recent_);  // a list, not a document: best effort
+}
+
+void DocumentFiles::openRecent(const QString& path) {
+  if (!QFileInfo(path).isFile()) {
+    recent_.removeAll(path);
+    writeRecentFiles(programFilePath(QString::fromUtf8(kRecentFilesName)), recent_);
+  }
+  openInto(path, SizeRule::KeepSizes);  // tells the user when the file is gone
+}
+
+void DocumentFiles::fillRecentMenu() {
+  QMenu* m = window_.menu(QStringLiteral("mnuRecent"));
+  if (!m) return;
+  m->clear();
+  if (recent_.isEmpty()) {
+    m->addAction(QStringLiteral("（无）"))->setEnabled(false);
+    return;
+  }
+  for (int i = 0; i < recent_.size(); ++i) {
+    const QString path = recent_[i];
+    const QString number = i < 9 ? QStringLiteral("&%1 ").arg(i + 1) : QStringLiteral("1&0 ");
+    QString name = QFileInfo(path).fileName();
+    name.replace(QLatin1Char('&'), QLatin1String("&&"));
+    QAction* a = m->addAction(number + name);
+    a->setToolTip(QDir::toNativeSeparators(path));
+    a->setStatusTip(QDir::toNativeSeparators(path));
+    connect(a, &QAction::triggered, this, [this, path] { openRecent(path); });
+  }
+}
+
+Answer DocumentFiles::ask(const QString& title, const QString& question, bool withCancel) {
+  if (!dialogs_.ask) return Answer::Yes;
+  return dialogs_.ask(&window_, title, question, withCancel);
 }
 
 // LibreOffice Writer when installed, else the desktop's program for the file's type.

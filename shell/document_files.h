@@ -16,6 +16,13 @@ class MainWindow;
 class ReportDocument;
 
 inline constexpr char kSavedMessage[] = "文件已保存！";
+inline constexpr char kNotSavedMessage[] = "文件没有保存！";
+inline constexpr char kTextOnlyQuestion[] = "将只保存文字，格式和图片会丢失。继续吗？";
+inline constexpr char kPrintWordTitle[] = "调用Word打印";
+inline constexpr char kSaveBeforePrintQuestion[] =
+    "文档有未保存的修改。先保存再交给文字处理程序打印吗？\n选“否”则打印文件中已保存的内容。";
+inline constexpr char kNoWordProcessorMessage[] =
+    "无法启动文字处理程序。文档保存在 %1，请安装 LibreOffice Writer，或用“打印”命令打印。";
 inline constexpr char kOverwriteQuestion[] = "该文件已经存在，是否要覆盖？";
 inline constexpr char kOverwriteTitle[] = "文件覆盖";
 inline constexpr char kOpenTitle[] = "打开";
@@ -28,6 +35,8 @@ inline constexpr char kCaseFolder[] = "保存命例";
 inline constexpr char kUpdateHistoryFile[] = "历次更新.rtf";
 inline constexpr char kQuestionsFile[] = "问题反馈.txt";
 inline constexpr char kInstructionsFile[] = "软件使用说明.txt";
+
+enum class Answer { Yes, No, Cancel };
 
 // Everything the commands ask the user or the desktop; tests answer in their place.
 struct FileDialogs {
@@ -45,6 +54,12 @@ struct FileDialogs {
   std::function<bool(const QString& program, const QStringList& arguments)> startDetached;
   // The full path of an installed program, or empty.
   std::function<QString(const QString& name)> findProgram;
+  // The PDF file to export to (proposed: `proposedPath`), or empty when cancelled.
+  std::function<QString(QWidget* parent, const QString& proposedPath)> exportFile;
+  // Shows the print preview of `printer`; `paint` draws the pages on the printer it is given.
+  std::function<void(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter*)>& paint)> preview;
+  // A question with Yes and No (and Cancel when asked for). Unset: Yes.
+  std::function<Answer(QWidget* parent, const QString& title, const QString& question, bool withCancel)> ask;
 };
 
 // The desktop's own dialogs and process start.
@@ -81,6 +96,14 @@ class DocumentFiles : public QObject {
   bool saveAs(ReportDocument& document);
   void print(ReportDocument& document);
   void printThroughWordProcessor(ReportDocument& document);
+  void printPreview(ReportDocument& document);
+  // The whole document as a PDF of the pages printing gives; false when not written.
+  bool exportPdf(ReportDocument& document);
+  bool writePdf(ReportDocument& document, const QString& path);
+
+  // The last ten documents opened or saved, newest first (the File menu's 最近的文件).
+  QStringList recentFiles() const { return recent_; }
+  void openRecent(const QString& path);
   // A help document of the program folder; nothing happens when its file is missing.
   void openHelpDocument(const QString& fileName);
 
@@ -94,9 +117,13 @@ class DocumentFiles : public QObject {
   // the user why it failed.
   bool writeFile(ReportDocument& document, const QString& path);
   bool launchWordProcessor(const QString& path);
+  Answer ask(const QString& title, const QString& question, bool withCancel);
+  void remember(const QString& path);
+  void fillRecentMenu();
 
   MainWindow& window_;
   FileDialogs dialogs_;
+  QStringList recent_;
 };
 
 }  // namespace tess

@@ -1,13 +1,16 @@
 #include "shell/main_window.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 
@@ -29,6 +32,9 @@ namespace {
 MainWindow* theMainWindow = nullptr;
 
 const char kHideOnClose[] = "tessHideOnClose";
+
+// Room left on the screen for the window manager's frame and title bar.
+constexpr int kFrameAllowance = 40;
 
 }  // namespace
 
@@ -53,11 +59,18 @@ MainWindow::MainWindow(QWidget* parent)
 
   connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { refreshWindowLists(); });
 
-  resize(twipsToPixels(18555), twipsToPixels(11535));
+  // Large enough for the birth-data form and the whole analysis board beside it (1560 × 960 at
+  // 96 dots per inch), never larger than the screen leaves room for.
+  QSize size(twipsToPixels(23400), twipsToPixels(14400));
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect r = frameGeometry();
-    r.moveCenter(screen->availableGeometry().center());
+    const QRect available = screen->availableGeometry();
+    size = size.boundedTo(available.size() - QSize(kFrameAllowance, kFrameAllowance));
+    resize(size);
+    QRect r(QPoint(), size);
+    r.moveCenter(available.center());
     move(r.topLeft());
+  } else {
+    resize(size);
   }
 }
 
@@ -110,6 +123,7 @@ void MainWindow::startUp(const ChildFactories& factories) {
     }
   }
   dispatcher_->action(QStringLiteral("miVFtbz"))->setChecked(false);
+  dispatcher_->action(QStringLiteral("miVBoard"))->setEnabled(false);  // until the first cast
 
   buildFolderMenus();
   startedUp_ = true;
@@ -168,12 +182,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
             dispatcher_->action(QStringLiteral("miVWnl"))->setChecked(false);
           if (sub->widget() == reverseLookup_)
             dispatcher_->action(QStringLiteral("miVFtbz"))->setChecked(false);
+          if (sub->widget() == analysisBoard_)
+            dispatcher_->action(QStringLiteral("miVBoard"))->setChecked(false);
           return true;
         }
         break;
       case QEvent::Show:
       case QEvent::Hide:
       case QEvent::WindowTitleChange:
+      case QEvent::ModifiedChange:
         refreshWindowLists();
         break;
       default:
@@ -195,6 +212,27 @@ void MainWindow::toggleChild(QWidget* child, const QString& key) {
     sub->hide();
   }
   dispatcher_->action(key)->setChecked(show);
+}
+
+// The board after a cast: placed right of the birth-data form when it fits there, else as far
+// right as the area allows; the first cast makes its view command available.
+void MainWindow::showAnalysisBoard() {
+  QMdiSubWindow* sub = analysisBoard_ ? subWindowOf(analysisBoard_) : nullptr;
+  if (!sub) return;
+  if (!boardPlaced_) {
+    const QMdiSubWindow* form = birthDataForm_ ? subWindowOf(birthDataForm_) : nullptr;
+    const int right = form && !form->isHidden() ? form->geometry().right() + 1 : 0;
+    const int room = mdi_->viewport()->width() - sub->width();
+    sub->move(std::max(0, std::min(right, room)), 0);
+    boardPlaced_ = true;
+  }
+  analysisBoard_->show();
+  sub->show();
+  sub->raise();
+  mdi_->setActiveSubWindow(sub);
+  QAction* view = dispatcher_->action(QStringLiteral("miVBoard"));
+  view->setEnabled(true);
+  view->setChecked(true);
 }
 
 void MainWindow::showOptions() {
@@ -231,7 +269,6 @@ void MainWindow::showAbout() {
 ReportDocument* MainWindow::loadNewDoc() {
   ++documentCounter_;
   auto* doc = new ReportDocument;
-  doc->setCaption(QStringLiteral("文档") + QString::number(documentCounter_));
   doc->setClosePrompt([this](ReportDocument& d) { return askAboutUnsaved(d); });
   doc->setSaver([this](ReportDocument& d) { return saver_ && saver_(d); });
   connect(doc, &ReportDocument::selectionChanged, this, &MainWindow::onSelectionChanged);
@@ -241,10 +278,60 @@ ReportDocument* MainWindow::loadNewDoc() {
   QMdiSubWindow* sub = addChildWindow(doc, false);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   sub->resize(twipsToPixels(12585), twipsToPixels(8745));
+  placeWindow(sub, QPoint(0, 0));
+  doc->setCaption(QStringLiteral("文档") + QString::number(documentCounter_));
   doc->show();
   sub->show();
   mdi_->setActiveSubWindow(sub);
   return doc;
+}
+
+// The step between windows placed one after the other: a title bar's height.
+int MainWindow::cascadeStep() const {
+  return style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2;
+}
+
+// At `preferred`, or one step further down and right while another visible window already
+// starts there; then moved back as far as needed to lie inside the visible area.
+void MainWindow::placeWindow(QMdiSubWindow* sub, QPoint preferred) {
+  if (!sub) return;
+  const QRect area = mdi_->viewport()->rect();
+  const auto taken = [this, sub](QPoint p) {
+    for (QMdiSubWindow* other : mdi_->subWindowList())
+      if (other != sub && !other->isHidden() && other->pos() == p) return true;
+    return false;
+  };
+  QPoint p = preferred;
+  for (int i = 0; i < 12 && taken(p); ++i) p += QPoint(cascadeStep(), cascadeStep());
+  p.setX(std::max(0, std::min(p.x(), area.width() - sub->width())));
+  p.setY(std::max(0, std::min(p.y(), area.height() - sub->height())));
+  if (taken(p)) p = preferred;  // no free place inside: the first choice
+  sub->move(p);
+}
+
+// Each window one title bar below and right of the one before, documents at their designed
+// size or as much of it as the area leaves; fixed-size windows and the forms keep their size.
+void MainWindow::cascade() {
+  QList<QMdiSubWindow*> subs;
+  for (QMdiSubWindow* sub : mdi_->subWindowList(QMdiArea::StackingOrder))
+    if (!sub->isHidden() && !sub->isMinimized()) subs << sub;
+  const QRect area = mdi_->viewport()->rect();
+  const int step = cascadeStep();
+  const QSize document(twipsToPixels(12585), twipsToPixels(8745));
+  for (int i = 0; i < subs.size(); ++i) {
+    QMdiSubWindow* sub = subs[i];
+    if (sub->isMaximized()) sub->showNormal();
+    const int offset = (i * step) % std::max(step, area.height() / 2);
+    const QPoint at(offset, offset);
+    if (qobject_cast<ReportDocument*>(sub->widget())) {
+      const QSize room = (area.size() - QSize(at.x(), at.y())).expandedTo(QSize(200, 150));
+      sub->setGeometry(QRect(at, document.boundedTo(room)));
+    } else {
+      sub->move(at);
+    }
+    sub->raise();
+  }
+  if (!subs.isEmpty()) mdi_->setActiveSubWindow(subs.last());
 }
 
 ReportDocument* MainWindow::activeDocument() const {
@@ -267,7 +354,7 @@ void MainWindow::setSelectionAssistant(
 }
 
 ReportDocument::CloseAnswer MainWindow::askAboutUnsaved(ReportDocument& document) {
-  return askSaveDocument(this, document.caption(), static_cast<bool>(saver_));
+  return askSaveDocument(this, document.shownName(), static_cast<bool>(saver_));
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
@@ -286,7 +373,7 @@ bool MainWindow::confirmExit() {
     if (d->hasUnsavedChanges()) unsaved << d;
   if (unsaved.isEmpty()) return true;
   QStringList captions;
-  for (ReportDocument* d : unsaved) captions << d->caption();
+  for (ReportDocument* d : unsaved) captions << d->shownName();
   askingToExit_ = true;
   const ExitAnswer answer = askSaveOnExit(this, captions, static_cast<bool>(saver_));
   askingToExit_ = false;
@@ -319,10 +406,24 @@ QString MainWindow::statusMessage() const { return statusPane_ ? statusPane_->te
 void MainWindow::buildFolderMenus() {
   const auto build = [this](const QString& folder, const QString& suffix, const QString& popup,
                             const QString& prefix, QStringList& files) {
-    files = listFolderMenuFiles(programFilePath(folder), suffix);
+    files = listFolderMenuFiles(programFilePath(folder), suffix, kFolderMenuLimit + 1);
+    const bool more = files.size() > kFolderMenuLimit;
+    if (more) files.removeLast();
     QMenu* m = menu(popup);
     for (int n = 0; n < files.size(); ++n)
       addRuntimeTool(m, prefix + QString::number(n), folderMenuCaption(files[n]));
+    if (files.isEmpty()) m->addAction(QStringLiteral("（无）"))->setEnabled(false);
+    if (more) {
+      m->addSeparator();
+      QAction* rest = m->addAction(QStringLiteral("更多…"));
+      rest->setStatusTip(QStringLiteral("在文件夹中选择其余的文件"));
+      connect(rest, &QAction::triggered, this, [this, folder, suffix] {
+        const QString path = QFileDialog::getOpenFileName(
+            this, QStringLiteral("打开"), programFilePath(folder),
+            QStringLiteral("%1 (*%2)").arg(folder, suffix));
+        if (!path.isEmpty() && fileOpener_) fileOpener_(path);
+      });
+    }
   };
   build(QStringLiteral("命理知识"), QStringLiteral(".txt"), QStringLiteral("mnuKnowledge"),
         QStringLiteral("miWKnowledge"), knowledgeFiles_);

@@ -23,6 +23,9 @@ namespace tess {
 
 class CommandDispatcher;
 
+// Installed font families without their foundry tags ("C059 [UKWN]" → "C059"), each once.
+QStringList fontFamilyNames(const QStringList& families);
+
 class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
@@ -73,11 +76,17 @@ class MainWindow : public QMainWindow {
   // Adds a window as a child. `hideOnClose`: its close box hides it instead of closing.
   QMdiSubWindow* addChildWindow(QWidget* widget, bool hideOnClose);
   QMdiSubWindow* subWindowOf(const QWidget* widget) const;
+  // Moves a child to `preferred`, a step further while another window starts there, and back
+  // inside the visible area as far as it fits.
+  void placeWindow(QMdiSubWindow* sub, QPoint preferred);
+  int cascadeStep() const;
   QWidget* birthDataForm() const { return birthDataForm_; }
   QWidget* reverseLookup() const { return reverseLookup_; }
   QWidget* analysisBoard() const { return analysisBoard_; }
   void showOptions();
   void showAbout();
+  // Shows the analysis board at the front (after a cast, and from the View menu).
+  void showAnalysisBoard();
   OptionsWindow* optionsWindow() const { return options_; }
   AboutBox* aboutBox() const { return about_; }
 
@@ -119,6 +128,7 @@ class MainWindow : public QMainWindow {
   void toggleChild(QWidget* child, const QString& key);
   void toggleBand(QWidget* band, const QString& key);
   void tile(Qt::Orientation orientation);
+  void cascade();
   void onSelectionChanged(ReportDocument* document);
   void refreshWindowLists();
   void fillWindowMenu();
@@ -148,6 +158,7 @@ class MainWindow : public QMainWindow {
   QStringList pendingFiles_;
   bool fontListFilled_ = false;
   bool firstActivationDone_ = false;
+  bool boardPlaced_ = false;
   bool startedUp_ = false;
   bool updatingTabs_ = false;
   bool refreshPending_ = false;

@@ -11,6 +11,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
@@ -20,6 +22,7 @@
 
 #include "shell/command_dispatcher.h"
 #include "shell/command_table.h"
+#include "shell/desktop_tools.h"
 #include "shell/document_commands.h"
 #include "shell/main_window.h"
 #include "shell/month_menu_target.h"
@@ -33,6 +36,31 @@ namespace {
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 
 QStringList words(std::string_view s) { return qs(s).split(QLatin1Char(' '), Qt::SkipEmptyParts); }
+
+}  // namespace
+
+// The names a user knows: "C059 [UKWN]" and "Nimbus Roman [urw]" are the same families as
+// "C059" and "Nimbus Roman" made by a named foundry; each family is listed once.
+QStringList fontFamilyNames(const QStringList& families) {
+  static const QRegularExpression foundry(QStringLiteral("\\s*\\[[^\\]]*\\]$"));
+  QStringList names;
+  for (QString family : families) {
+    family.remove(foundry);
+    if (!family.isEmpty() && !names.contains(family)) names << family;
+  }
+  return names;
+}
+
+namespace {
+
+// A window title as drawn: "[*]" becomes "*" while the window has unsaved changes.
+QString shownTitle(const QWidget& w) {
+  QString title = w.windowTitle();
+  title.replace(QLatin1String("[*][*]"), QStringLiteral("\x1F"));
+  title.replace(QLatin1String("[*]"), w.isWindowModified() ? QStringLiteral("*") : QString());
+  title.replace(u'\x1F', QLatin1String("[*]"));
+  return title;
+}
 
 // An editable combo of the format bar: tells when its list is about to open, and takes the
 // Enter key itself (a number in the size combo applies it; nothing else happens on Enter).
@@ -71,12 +99,13 @@ void describe(QAction* a, const CommandInfo& c) {
   a->setToolTip(qs(c.tooltip));
   a->setStatusTip(qs(c.description.empty() ? c.tooltip : c.description));
   a->setCheckable(c.checkable);
-  if (!c.glyph.empty()) a->setIcon(toolIcon(c.glyph));
+  applyDesktopTool(*a, toolIcon(c.glyph));
 }
 
 }  // namespace
 
 void MainWindow::buildBars() {
+  chooseIconTheme();
   // Popups first: the folder popups are opened by their own tools (their menu actions).
   for (const BandInfo& band : bandTable()) {
     if (band.kind != BandKind::Popup) continue;
@@ -90,6 +119,7 @@ void MainWindow::buildBars() {
   dispatcher_->adoptAction(QStringLiteral("miWmingli"), menus_.value(QStringLiteral("mnuMingli"))->menuAction());
   dispatcher_->adoptAction(QStringLiteral("miWKnowledge"),
                            menus_.value(QStringLiteral("mnuKnowledge"))->menuAction());
+  dispatcher_->adoptAction(QStringLiteral("miFRecent"), menus_.value(QStringLiteral("mnuRecent"))->menuAction());
   buildFormatCombos();
   buildTabBar();
   for (const CommandInfo& c : commandTable()) describe(dispatcher_->action(qs(c.key)), c);
@@ -156,6 +186,7 @@ void MainWindow::buildFormatCombos() {
   sizeCombo->setMinimumContentsLength(4);
   sizeCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   sizeCombo->setCurrentIndex(-1);
+  sizeCombo->setCompleter(nullptr);  // a typed "1" stays 1 instead of completing to 10
   nameCombo->aboutToPopup = [this] { fillFontList(); };
   sizeCombo->aboutToPopup = [this] { fillFontList(); };
   sizeCombo->enterPressed = [this](const QString& text) {
@@ -190,7 +221,14 @@ void MainWindow::applyComboFontSize(const QString& text) {
 
 void MainWindow::fillFontList() {
   if (fontListFilled_) return;
-  fontNameCombo_->addItems(QFontDatabase::families());
+  // Filling the list must not change the name the box shows.
+  const QString shown = fontNameCombo_->currentText();
+  {
+    const QSignalBlocker quiet(fontNameCombo_);
+    fontNameCombo_->addItems(fontFamilyNames(QFontDatabase::families()));
+    fontNameCombo_->setCurrentIndex(-1);
+    fontNameCombo_->setEditText(shown);
+  }
   fontListFilled_ = true;
 }
 
@@ -216,7 +254,7 @@ void MainWindow::buildStatusBar() {
   // The date pane follows the clock, also past midnight.
   auto* datePane = sb->findChild<QLabel*>(QStringLiteral("tDate"));
   const auto showDate = [datePane] {
-    datePane->setText(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    datePane->setText(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
     datePane->setMinimumWidth(datePane->fontMetrics().horizontalAdvance(datePane->text()) + 16);
   };
   showDate();
@@ -256,8 +294,10 @@ void MainWindow::refreshWindowLists() {
     QMdiSubWindow* current = mdi_->currentSubWindow();
     for (QMdiSubWindow* sub : mdi_->subWindowList(QMdiArea::CreationOrder)) {
       if (sub->isHidden()) continue;
-      const int i = tabBar_->addTab(sub->windowIcon(), sub->windowTitle());
+      const int i = tabBar_->addTab(sub->windowIcon(), shownTitle(*sub));
       tabBar_->setTabData(i, QVariant::fromValue(sub));
+      if (const auto* d = qobject_cast<const ReportDocument*>(sub->widget()))
+        tabBar_->setTabToolTip(i, d->fullPathTip());
       if (sub == current) tabBar_->setCurrentIndex(i);
     }
     updatingTabs_ = false;
@@ -279,7 +319,9 @@ void MainWindow::fillWindowMenu() {
   for (int i = 0; i < visible.size(); ++i) {
     QMdiSubWindow* sub = visible[i];
     const QString number = i < 9 ? QStringLiteral("&%1 ").arg(i + 1) : QStringLiteral("%1 ").arg(i + 1);
-    QAction* a = m->addAction(number + sub->windowTitle());
+    QAction* a = m->addAction(number + shownTitle(*sub));
+    if (const auto* d = qobject_cast<const ReportDocument*>(sub->widget()))
+      a->setStatusTip(d->fullPathTip());
     a->setCheckable(true);
     a->setChecked(sub == mdi_->currentSubWindow());
     connect(a, &QAction::triggered, this, [this, sub = QPointer<QMdiSubWindow>(sub)] {
@@ -327,6 +369,12 @@ void MainWindow::wireCommands() {
   d.setHandler(QStringLiteral("miFExit"), [this] { close(); });
   d.setHandler(QStringLiteral("miVWnl"), [this] { toggleChild(birthDataForm_, QStringLiteral("miVWnl")); });
   d.setHandler(QStringLiteral("miVFtbz"), [this] { toggleChild(reverseLookup_, QStringLiteral("miVFtbz")); });
+  d.setHandler(QStringLiteral("miVBoard"), [this] {
+    QMdiSubWindow* sub = analysisBoard_ ? subWindowOf(analysisBoard_) : nullptr;
+    if (!sub || !dispatcher_->action(QStringLiteral("miVBoard"))->isEnabled()) return;
+    if (sub->isHidden()) showAnalysisBoard();
+    else toggleChild(analysisBoard_, QStringLiteral("miVBoard"));
+  });
   d.setHandler(QStringLiteral("miVStandardToolbar"), [this] {
     toggleBand(toolBars_.value(QStringLiteral("barStandard")), QStringLiteral("miVStandardToolbar"));
   });
@@ -338,7 +386,7 @@ void MainWindow::wireCommands() {
   d.setHandler(QStringLiteral("miVOptions"), [this] { showOptions(); });
   d.setHandler(QStringLiteral("miWTileH"), [this] { tile(Qt::Horizontal); });
   d.setHandler(QStringLiteral("miWTileV"), [this] { tile(Qt::Vertical); });
-  d.setHandler(QStringLiteral("miWCascade"), [this] { mdi_->cascadeSubWindows(); });
+  d.setHandler(QStringLiteral("miWCascade"), [this] { cascade(); });
   d.setHandler(QStringLiteral("miHAbout"), [this] { showAbout(); });
   d.setIndexHandler(QStringLiteral("miWmingli"), [this](int n) {
     openFolderEntry(QStringLiteral("保存命例"), caseFiles_, n);
@@ -357,6 +405,8 @@ void MainWindow::wireDocumentCommands() {
   const auto on = [&d](const char* key, CommandDispatcher::DocumentHandler h) {
     d.setDocumentHandler(QString::fromLatin1(key), std::move(h));
   };
+  on("miEUndo", [](ReportDocument& r) { r.editor()->undo(); });
+  on("miERedo", [](ReportDocument& r) { r.editor()->redo(); });
   on("miECut", doc::cut);
   on("miECopy", doc::copy);
   on("miEPaste", doc::paste);

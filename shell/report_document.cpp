@@ -1,6 +1,9 @@
 #include "shell/report_document.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QMdiSubWindow>
 #include <QImage>
 #include <QMimeData>
 #include <QTextDocument>
@@ -62,6 +65,35 @@ ReportDocument::ReportDocument(QWidget* parent) : QWidget(parent), editor_(new R
   connect(editor_, &QTextEdit::selectionChanged, this, [this] { emit selectionChanged(this); });
   connect(editor_, &ReportEditor::focusLost, this, [this] { emit editorFocusLost(this); });
   connect(editor_->document(), &QTextDocument::contentsChanged, this, &ReportDocument::syncBackground);
+  connect(editor_->document(), &QTextDocument::modificationChanged, this, &ReportDocument::showTitle);
+}
+
+void ReportDocument::setCaption(const QString& caption) {
+  caption_ = caption;
+  showTitle();
+}
+
+QString ReportDocument::shownName() const {
+  return QFileInfo(caption_).isAbsolute() ? QFileInfo(caption_).fileName() : caption_;
+}
+
+QString ReportDocument::fullPathTip() const {
+  return QFileInfo(caption_).isAbsolute() ? QDir::toNativeSeparators(caption_) : QString();
+}
+
+// The frame in the main window shows the same title; Qt draws "[*]" as "*" while modified.
+void ReportDocument::showTitle() {
+  QString shown = shownName();
+  shown.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+  const QString title = shown + QStringLiteral("[*]");
+  const bool modified = hasUnsavedChanges();
+  setWindowTitle(title);
+  setWindowModified(modified);
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+    frame->setWindowTitle(title);
+    frame->setWindowModified(modified);
+    frame->setToolTip(QString());
+  }
 }
 
 // The page colour lives in the document (so it is saved with it); the editor's base colour

@@ -39,8 +39,12 @@ class ReportDocument : public QWidget {
   ~ReportDocument() override;
 
   ReportEditor* editor() const { return editor_; }
-  QString caption() const { return windowTitle(); }
-  void setCaption(const QString& caption) { setWindowTitle(caption); }
+  // The caption: a counter text, a person's name or the full path of the document's file. The
+  // window title shows a file by its name, and "*" while there are unsaved changes.
+  QString caption() const { return caption_; }
+  void setCaption(const QString& caption);
+  QString shownName() const;       // what the title and the tab show
+  QString fullPathTip() const;     // the full path for tooltips; empty when not a file
   // The file the document was opened from or last saved to; empty for a new document. Set only
   // by opening and saving: a caption made from a typed name never names a file to write.
   QString filePath() const { return filePath_; }
@@ -69,12 +73,14 @@ class ReportDocument : public QWidget {
 
  private:
   void syncBackground();
+  void showTitle();
 
   ReportEditor* editor_;
   ClosePrompt closePrompt_;
   Saver saver_;
   bool promptOnClose_ = true;
   QString filePath_;
+  QString caption_;
 };
 
 }  // namespace tess

@@ -336,6 +336,9 @@ void frmbzfx::toggleCollapsed() {
   shouqi->move(px(collapsed_ ? 7440 : 14640), shouqi->y());
   shouqi->setText(collapsed_ ? QStringLiteral("展开>>") : QStringLiteral("<<收起"));
   shouqi->adjustSize();
+  // A collapsed board shows its left half only: nothing of the right panel beside it.
+  if (collapsed_) setMask(QRegion(0, 0, px(kLeftHalfWidth), std::max(height(), px(9000))));
+  else clearMask();
 }
 
 }  // namespace tess

@@ -72,6 +72,10 @@ class frmbzfx : public QWidget {
   // Saves the board's picture as <program folder>/<name>.BMP; false when it could not be
   // written (the button then says so instead of "存好了").
   bool savePage();
+  // The predictor's line of the header, cut to one line (the whole text as the tooltip).
+  void showPredictorLine(const QString& text);
+  static constexpr int kPredictorLineEnd = 14560;  // twips: where the 收起 link begins
+  static constexpr int kLeftHalfWidth = 8000;      // twips: the board without its right panel
   QString lastSavedPath() const { return lastSavedPath_; }
 
   QLabel* label(const QString& name) const { return labels_.value(name); }

@@ -30,7 +30,7 @@ void frmbzfx::fillBoard(const ChartState& chart, const ChartRequest& request,
   const BoardFill f = boardFill(chart, request, predictorInfo, liuqinPrinciple);
   const auto set = [this](const char* name, std::string_view text) { setCaption(label(named(name)), text); };
 
-  set("Label_shi", f.Label_shi);
+  showPredictorLine(labelText(f.Label_shi));
   for (const char* name : {"Label_fdy", "Label_fds", "Label_yzheng", "Label_szheng", "Label_gejubj",
                            "result_dyg_buding", "result_dyz_buding", "result_lng_buding",
                            "result_lnz_buding", "result_dyg", "result_dyz", "result_lng", "result_lnz"})
@@ -139,6 +139,18 @@ void frmbzfx::pointBackground() {
     highlightCurrentYear();
   }
   command1_->setText(QStringLiteral("保存本页"));
+}
+
+// The predictor's line of the options takes one line up to the 收起 link; a longer or
+// multi-line text shows its start, and the whole of it as the tooltip.
+void frmbzfx::showPredictorLine(const QString& text) {
+  QLabel* shi = label(QStringLiteral("Label_shi"));
+  const QString firstLine = text.section(QLatin1Char('\n'), 0, 0).section(QLatin1Char('\r'), 0, 0);
+  const int room = std::max(px(600), px(kPredictorLineEnd) - shi->x());
+  QString shown = shi->fontMetrics().elidedText(firstLine, Qt::ElideRight, room);
+  if (shown != text && !shown.endsWith(QChar(0x2026))) shown += QChar(0x2026);
+  setCaption(shi, shown);
+  shi->setToolTip(shown == text ? QString() : text);
 }
 
 }  // namespace tess

@@ -16,10 +16,10 @@ namespace {
 
 QString indexed(const char* name, int i) { return frmbzfx::indexedName(name, i); }
 
-// The date, and the time when it is not midnight, in the system's short formats.
+// The date, and the time when it is not midnight, in the program locale's short formats.
 QString generalDateText(vestrel::DateTime t) {
   const QDate date(t.year(), t.month(), t.day());
-  const QLocale locale = QLocale::system();
+  const QLocale locale = QLocale();
   if (t.secondOfDay() == 0) return locale.toString(date, QLocale::ShortFormat);
   return locale.toString(QDateTime(date, QTime(t.hour(), t.minute(), t.second())),
                          QLocale::ShortFormat);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "shell/io/atomic_file.h"
 #include "shell/program_folder.h"
@@ -18,7 +19,7 @@ bool frmbzfx::savePage() {
       label(QStringLiteral("Label_xingming"))->text().toStdString(),
       vestrel::DateTime::fromCivil(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()));
 
-  picture1_ = grab().toImage();
+  picture1_ = (collapsed_ ? grab(QRect(0, 0, std::min(width(), px(kLeftHalfWidth)), height())) : grab()).toImage();
   const QString folder = programFolder();
   const QString path = folder + QLatin1Char('/') + QString::fromStdString(name) +
                        QStringLiteral(".BMP");

@@ -330,11 +330,7 @@ void frmwnl::showOnBoard(const ChartRequest& request, const ReportOptions& optio
   if (!board) return;
   board->setCalendar(calendarMethods());
   board->fillBoard(*chart_, request, options);
-  board->show();
-  if (QMdiSubWindow* frame = window_->subWindowOf(board)) {
-    frame->show();
-    window_->mdiArea()->setActiveSubWindow(frame);
-  }
+  window_->showAnalysisBoard();
 }
 
 }  // namespace tess

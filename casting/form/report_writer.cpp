@@ -28,12 +28,13 @@ QTextCharFormat insertionFormat(const ReportOptions& options) {
   return format;
 }
 
-// The document opens with its top at the form's top and its left edge at the form's width.
+// The document opens with its top at the form's top and its left edge at the form's width;
+// the report of the next cast opens a step lower and further right, inside the visible area.
 void placeBeside(MainWindow& window, const QWidget* form, ReportDocument& document) {
   QMdiSubWindow* frame = window.subWindowOf(&document);
   const QWidget* reference = form ? window.subWindowOf(form) : nullptr;
   if (!reference) reference = form;
-  if (frame && reference) frame->move(reference->width(), reference->y());
+  if (frame && reference) window.placeWindow(frame, QPoint(reference->width(), reference->y()));
 }
 
 }  // namespace
@@ -48,6 +49,7 @@ ReportDocument* writeReport(MainWindow& window, const QWidget* form, const Chart
   // The case travels with the report, so the case library can index it from the saved file.
   rtf::setCaseData(*document->editor()->document(),
                    cases::embeddedCase(cases::caseRecordOf(request, state)));
+  document->markSaved();  // what the program wrote can be cast again; only the user's edits count
   return document;
 }
 

@@ -257,6 +257,7 @@ void frmftbz::searchWithLists() {
 void frmftbz::searchTypedText() {
   applyChoice(PillarChoice{});
   const TypedPillars typed = parseTypedPillars(text1_->text().toStdString());
+  if (typed.outcome != TypedPillars::Outcome::Parsed) clearResults();  // no stale answer
   if (typed.outcome == TypedPillars::Outcome::TooShort) return;
   label8_->setText(QString::fromStdString(typed.caption));
   if (typed.outcome != TypedPillars::Outcome::Parsed) return;
@@ -275,9 +276,21 @@ void frmftbz::searchChoice(const PillarChoice& choice) {
   if (outcome.forForm) handOver(*outcome.found);
 }
 
+void frmftbz::clearResults() {
+  label1_->clear();
+  results_->clear();
+}
+
 void frmftbz::itemClicked(QListWidgetItem* item) {
   if (!item) return;
   label1_->setText(item->text());
+  // The candidate option follows the result shown ("1985/01/25 0:00" lies in the year pillar
+  // of 1984): the candidates are sixty years apart, so one of them is that year or the one before.
+  const int year = item->text().left(4).toInt();
+  for (QRadioButton* option : options_) {
+    const int candidate = option->text().toInt();
+    if (!option->isHidden() && (candidate == year || candidate == year - 1)) option->setChecked(true);
+  }
   handOver(item->data(Qt::UserRole).toDouble());
 }
 

@@ -59,6 +59,7 @@ class frmftbz : public QWidget {
   void applyChoice(const PillarChoice& choice);
   void searchChoice(const PillarChoice& choice);
   void handOver(double found);
+  void clearResults();
   void itemClicked(QListWidgetItem* item);
   void placeBesideForm();
   void fitFrame();

@@ -271,7 +271,7 @@ class BoardTest : public QObject {
     for (int i : {1, 5, 9, 13}) QVERIFY(items[i]->isSeparator());
     QVERIFY(items[2]->text().startsWith(QStringLiteral("01丙寅  立春 ")));
     QVERIFY(items[16]->text().startsWith(QStringLiteral("12丁丑  小寒 ")));
-    const QLocale locale = QLocale::system();
+    const QLocale locale = QLocale();
     QVERIFY(items[2]->text().contains(locale.toString(QDate(1984, 2, 4), QLocale::ShortFormat)));
     QVERIFY(items[16]->text().contains(locale.toString(QDate(1985, 1, 5), QLocale::ShortFormat)));
 

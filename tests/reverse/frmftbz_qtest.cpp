@@ -105,6 +105,9 @@ class FrmftbzTest : public QObject {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
     QCOMPARE(form_->calls, QStringList({"pick 2045-01-10 00:00", "hour 0"}));
     QCOMPARE(label("Label1")->text(), QStringLiteral("2045/01/10 0:00"));
+    QVERIFY(option(3)->isChecked());  // the result lies in the 甲子 year of 2044
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    QVERIFY(option(2)->isChecked());
   }
 
   void noMatchLeavesTheFormAlone() {
@@ -127,17 +130,22 @@ class FrmftbzTest : public QObject {
   }
 
   void typedMistakesStopBeforeTheSearch() {
-    label("Label1")->setText(QStringLiteral("earlier"));
+    typeAndSearch("甲子 丙寅 戊辰 戊午");  // a result and a list from before
+    QVERIFY(!resultTexts().isEmpty());
+    form_->calls.clear();
     typeAndSearch("甲子 丁寅 戊辰 庚午");
     QCOMPARE(label("Label8")->text(), QStringLiteral("方式二  干支不匹配!"));
+    QCOMPARE(label("Label1")->text(), QString());  // no stale answer beside the mistake
+    QCOMPARE(resultTexts(), QStringList());
+    label("Label1")->setText(QStringLiteral("earlier"));
     typeAndSearch("甲子 丙寅 戊辰 庚x");
     QCOMPARE(label("Label8")->text(), QStringLiteral("方式二  输入文字有误!"));
-    // Too short: the lists go back to their first entries and nothing else happens.
+    // Too short: the lists go back to their first entries and the last answer goes; no search.
     combo("Combo1")->setCurrentIndex(3);
     typeAndSearch("甲子 丙寅");
     QCOMPARE(combo("Combo1")->currentIndex(), 0);
     QCOMPARE(label("Label8")->text(), QStringLiteral("方式二  输入文字有误!"));
-    QCOMPARE(label("Label1")->text(), QStringLiteral("earlier"));
+    QCOMPARE(label("Label1")->text(), QString());
     QVERIFY(form_->calls.isEmpty());
     // A click on the window's background resets the caption; one on a label does not.
     window_->show();

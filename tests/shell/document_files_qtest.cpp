@@ -41,6 +41,8 @@ struct Script {
   std::function<bool(QPrinter&, bool)> print = [](QPrinter&, bool) { return false; };
   QStringList installed;  // programs findProgram knows
   QList<QStringList> started;
+  QStringList asked;      // questions put with Yes/No(/Cancel)
+  Answer answer = Answer::Yes;
 };
 
 FileDialogs fakeDialogs(Script& s) {
@@ -64,6 +66,10 @@ FileDialogs fakeDialogs(Script& s) {
   d.startDetached = [&s](const QString& program, const QStringList& arguments) {
     s.started << (QStringList{program} + arguments);
     return true;
+  };
+  d.ask = [&s](QWidget*, const QString&, const QString& question, bool) {
+    s.asked << question;
+    return s.answer;
   };
   return d;
 }
@@ -450,6 +456,76 @@ class DocumentFilesTest : public QObject {
     window_->commands().dispatch(QStringLiteral("miFPrintWord"));
     QVERIFY(window_->statusMessage().contains(QDir::toNativeSeparators(saved)));
     Q_UNUSED(d);
+  }
+
+  // An opened file goes to the word processor as it is on disk; changes are written only when
+  // the user says so, and a missing word processor is told in a message.
+  void wordProcessorGetsAnUnchangedFileAsItIs() {
+    const QString path = tempPath("writer.rtf");
+    const QByteArray original = "{\\rtf1\\ansi{\\trowd\\cellx1000 a\\cell\\row}x\\par}";
+    writeAll(path, original);
+    ReportDocument* d = files_->openDocumentFile(path);
+    QVERIFY(d);
+    script_.installed = {QStringLiteral("soffice")};
+    window_->commands().dispatch(QStringLiteral("miFPrintWord"));
+    QCOMPARE(readAll(path), original);
+    QVERIFY(script_.asked.isEmpty());
+    QCOMPARE(script_.started.size(), 1);
+
+    d->editor()->textCursor().insertText(QStringLiteral("changed "));
+    script_.answer = Answer::Cancel;
+    window_->commands().dispatch(QStringLiteral("miFPrintWord"));
+    QCOMPARE(script_.asked.size(), 1);
+    QCOMPARE(script_.started.size(), 1);
+    script_.answer = Answer::No;
+    window_->commands().dispatch(QStringLiteral("miFPrintWord"));
+    QCOMPARE(readAll(path), original);
+    QCOMPARE(script_.started.size(), 2);
+    script_.answer = Answer::Yes;
+    window_->commands().dispatch(QStringLiteral("miFPrintWord"));
+    QVERIFY(rtfText(path).startsWith(QStringLiteral("changed ")));
+    QVERIFY(!d->hasUnsavedChanges());
+    QCOMPARE(script_.started.size(), 3);
+
+    script_.installed.clear();
+    window_->commands().dispatch(QStringLiteral("miFPrintWord"));
+    QCOMPARE(script_.errors.size(), 1);
+    QVERIFY(script_.errors.front().startsWith(QString::fromUtf8("无法启动文字处理程序")));
+  }
+
+  // Save As to a text file asks once; the document then saves as text without asking again.
+  void saveAsTextAsksOnceAndStaysText() {
+    ReportDocument* d = newReport(QString::fromUtf8("某君"), QString::fromUtf8("甲子"));
+    const QString txt = tempPath("plain.txt");
+    script_.saveAnswer = txt;
+    script_.answer = Answer::No;
+    window_->commands().dispatch(QStringLiteral("miFSaveAs"));
+    QCOMPARE(script_.asked, QStringList{QString::fromUtf8(kTextOnlyQuestion)});
+    QVERIFY(!QFileInfo::exists(txt));
+    QCOMPARE(d->caption(), QString::fromUtf8("某君"));
+    script_.answer = Answer::Yes;
+    window_->commands().dispatch(QStringLiteral("miFSaveAs"));
+    QCOMPARE(readAll(txt), QByteArray("甲子"));
+    QCOMPARE(d->caption(), txt);
+    d->editor()->textCursor().insertText(QStringLiteral("乙"));
+    window_->commands().dispatch(QStringLiteral("miFSave"));
+    QCOMPARE(readAll(txt), QByteArray("乙甲子"));
+    window_->commands().dispatch(QStringLiteral("miFSaveAs"));  // already text: no question
+    QCOMPARE(script_.asked.size(), 2);
+  }
+
+  // A failed save says so in the status bar and in Chinese, not with the system's English text.
+  void failedSaveIsToldInTheStatusBar() {
+    const QString notAFolder = tempPath("not-a-folder");
+    writeAll(notAFolder, "x");
+    newReport(QString::fromUtf8("某君"), QStringLiteral("x"));
+    window_->setStatusMessage(QString::fromUtf8(kSavedMessage));
+    script_.saveAnswer = notAFolder + QStringLiteral("/a.rtf");
+    window_->commands().dispatch(QStringLiteral("miFSaveAs"));
+    QCOMPARE(window_->statusMessage(), QString::fromUtf8(kNotSavedMessage));
+    QCOMPARE(script_.errors.size(), 1);
+    QVERIFY2(script_.errors.front().contains(QString::fromUtf8("同名文件占了文件夹的位置")),
+             qPrintable(script_.errors.front()));
   }
 
   void documentCommandsNeedADocument() {

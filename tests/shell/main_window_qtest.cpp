@@ -105,7 +105,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(window->fontSizeCombo()->count(), 32);
     QCOMPARE(window->fontNameCombo()->toolTip(), QStringLiteral("字体"));
     QCOMPARE(window->fontSizeCombo()->toolTip(), QStringLiteral("字号"));
-    QCOMPARE(window->fontSizeCombo()->statusTip(), QStringLiteral("Selects the font size for the current selection"));
+    QCOMPARE(window->fontSizeCombo()->statusTip(), QStringLiteral("为当前选中的内容设置字号"));
   }
 
   void familyIndexReadsTheLastOneOrTwoCharacters_data() {
@@ -140,14 +140,25 @@ class MainWindowTest : public QObject {
     makeWindow();
     QCOMPARE(window->caseFiles().size(), 41);
     QCOMPARE(window->caseFiles().front(), QStringLiteral("case00.rtf"));
-    const QList<QAction*> entries = window->menu(QStringLiteral("mnuMingli"))->actions();
-    QCOMPARE(entries.size(), 41);
+    QList<QAction*> entries = window->menu(QStringLiteral("mnuMingli"))->actions();
+    // Past the 41 entries: a separator and "更多…", which opens the folder in a file dialog.
+    QCOMPARE(entries.size(), 43);
+    QCOMPARE(entries.takeLast()->text(), QStringLiteral("更多…"));
+    QVERIFY(entries.takeLast()->isSeparator());
     QCOMPARE(entries.front()->objectName(), QStringLiteral("miWmingli0"));
     QCOMPARE(entries.back()->objectName(), QStringLiteral("miWmingli40"));
     QCOMPARE(entries.back()->text(), QStringLiteral("case40"));
     // The shipped knowledge texts are listed too.
     QVERIFY(window->knowledgeFiles().size() >= 10);
     QCOMPARE(window->menu(QStringLiteral("mnuKnowledge"))->actions().size(), window->knowledgeFiles().size());
+  }
+
+  void anEmptyFolderMenuSaysSo() {
+    makeWindow();
+    const QList<QAction*> entries = window->menu(QStringLiteral("mnuMingli"))->actions();
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries.front()->text(), QStringLiteral("（无）"));
+    QVERIFY(!entries.front()->isEnabled());
   }
 
   void caseEntryCaptionIsTheNameAndItsKeyOpensThatFile() {
@@ -189,7 +200,7 @@ class MainWindowTest : public QObject {
     for (const char* key : {"miECut", "miECopy", "miEPaste", "miEClear", "miESelectAll", "miIDate", "miITime",
                             "miIPicture", "miFoFont", "miFoBold", "miFoItalic", "miFoUnderline",
                             "miFoWordFontColor", "miFoLeft", "miFoCenter", "miFoRight", "miFoFrontColor",
-                            "miFoBackColor", "miFoFontName", "miFoFontSize", "miEUndo", "miClrRed", "noSuchKey"})
+                            "miFoBackColor", "miFoFontName", "miFoFontSize", "miEUndo", "miERedo", "miClrRed", "noSuchKey"})
       window->commands().dispatch(QString::fromLatin1(key));
     QVERIFY(window->documents().isEmpty());
     QVERIFY(window->isVisible());

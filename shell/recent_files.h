@@ -1,0 +1,22 @@
+#pragma once
+// The recently opened or saved documents: the last ten, newest first, kept in a file of their
+// own in the program folder, one full path a line (UTF-8).
+#include <QString>
+#include <QStringList>
+
+namespace tess {
+
+inline constexpr char kRecentFilesName[] = "最近的文件.lst";
+inline constexpr int kRecentFilesLimit = 10;
+
+// `list` with `path` moved (or added) to the front, at most `limit` entries.
+QStringList withRecent(QStringList list, const QString& path, int limit = kRecentFilesLimit);
+
+// The paths stored in `file`: absolute paths only, each once, at most the limit; a missing or
+// damaged file gives what can be read of it. Reads at most 64 KB.
+QStringList readRecentFiles(const QString& file);
+
+// Writes the list; false when the file could not be written in full (the old one stays).
+bool writeRecentFiles(const QString& file, const QStringList& paths);
+
+}  // namespace tess
