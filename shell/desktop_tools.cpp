@@ -4,6 +4,8 @@
 #include <QStandardPaths>
 #include <array>
 
+#include "shell/tool_icons.h"
+
 namespace tess {
 namespace {
 
@@ -64,12 +66,12 @@ void chooseIconTheme() {
   }
 }
 
-void applyDesktopTool(QAction& action, const QIcon& glyphIcon) {
+void applyDesktopTool(QAction& action, std::string_view glyph) {
   const DesktopTool* tool = findDesktopTool(action.objectName());
-  QIcon icon = glyphIcon;
   if (tool && tool->themeIcon && QIcon::hasThemeIcon(QString::fromLatin1(tool->themeIcon)))
-    icon = QIcon::fromTheme(QString::fromLatin1(tool->themeIcon));
-  action.setIcon(icon);
+    action.setIcon(QIcon::fromTheme(QString::fromLatin1(tool->themeIcon)));
+  else if (!glyph.empty())
+    action.setIcon(toolIcon(glyph));
   if (tool && tool->shortcut != SK::UnknownKey) action.setShortcuts(tool->shortcut);
   // A menu shows either the icon or the tick of a checkable entry; the tick is what counts.
   if (action.isCheckable()) action.setIconVisibleInMenu(false);

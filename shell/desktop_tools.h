@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QKeySequence>
 #include <QString>
+#include <string_view>
 
 class QAction;
 
@@ -23,6 +24,6 @@ void chooseIconTheme();
 
 // Sets the theme icon (the drawn glyph icon stays when the theme has none) and the standard
 // shortcut of a tool. Checkable tools show their tick in menus instead of their icon.
-void applyDesktopTool(QAction& action, const QIcon& glyphIcon);
+void applyDesktopTool(QAction& action, std::string_view glyph);
 
 }  // namespace tess

@@ -36,6 +36,9 @@ const char kHideOnClose[] = "tessHideOnClose";
 // Room left on the screen for the window manager's frame and title bar.
 constexpr int kFrameAllowance = 40;
 
+// After the first activation: time for the window to be drawn before the rest is made.
+constexpr int kIdleLoadDelayMs = 400;
+
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
@@ -101,27 +104,9 @@ void MainWindow::startUp(const ChildFactories& factories) {
     }
   }
 
-  if (factories.reverseLookup) {
-    reverseLookup_ = factories.reverseLookup(*this);
-    if (reverseLookup_) addChildWindow(reverseLookup_, true)->hide();
-  }
-  about_ = new AboutBox;
-  {
-    QMdiSubWindow* sub = addChildWindow(about_, true);
-    sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                        Qt::WindowCloseButtonHint);
-    sub->setFixedSize(twipsToPixels(6165), twipsToPixels(4620));
-    sub->hide();
-    connect(about_, &AboutBox::dismissed, sub, &QWidget::hide);
-  }
-  if (factories.analysisBoard) {
-    analysisBoard_ = factories.analysisBoard(*this);
-    if (analysisBoard_) {
-      QMdiSubWindow* sub = addChildWindow(analysisBoard_, true);
-      sub->resize(twipsToPixels(15420), twipsToPixels(8670));
-      sub->hide();
-    }
-  }
+  // The reverse lookup, the about box and the analysis board are not on the first screen: each
+  // is made on its first use, or at the first idle moment after the window is on screen.
+  deferredFactories_ = factories;
   dispatcher_->action(QStringLiteral("miVFtbz"))->setChecked(false);
   dispatcher_->action(QStringLiteral("miVBoard"))->setEnabled(false);  // until the first cast
 
@@ -142,6 +127,7 @@ bool MainWindow::event(QEvent* e) {
       dispatcher_->dispatch(QStringLiteral("miHupdate"));
       openPendingFiles();
     });
+    QTimer::singleShot(kIdleLoadDelayMs, this, [this] { loadDeferredChildren(); });
   }
   return QMainWindow::event(e);
 }
@@ -153,6 +139,48 @@ void MainWindow::openPendingFiles() {
 }
 
 // ---------------------------------------------------------------- child windows
+
+void MainWindow::loadDeferredChildren() {
+  reverseLookup();
+  aboutBox();
+  analysisBoard();
+}
+
+QWidget* MainWindow::reverseLookup() {
+  if (!reverseLookup_ && deferredFactories_.reverseLookup) {
+    const auto make = std::exchange(deferredFactories_.reverseLookup, nullptr);
+    reverseLookup_ = make(*this);
+    if (reverseLookup_) addChildWindow(reverseLookup_, true)->hide();
+  }
+  return reverseLookup_;
+}
+
+AboutBox* MainWindow::aboutBox() {
+  if (!about_ && startedUp_ && !aboutMade_) {
+    aboutMade_ = true;
+    about_ = new AboutBox;
+    QMdiSubWindow* sub = addChildWindow(about_, true);
+    sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                        Qt::WindowCloseButtonHint);
+    sub->setFixedSize(twipsToPixels(6165), twipsToPixels(4620));
+    sub->hide();
+    connect(about_, &AboutBox::dismissed, sub, &QWidget::hide);
+  }
+  return about_;
+}
+
+QWidget* MainWindow::analysisBoard() {
+  if (!analysisBoard_ && deferredFactories_.analysisBoard) {
+    const auto make = std::exchange(deferredFactories_.analysisBoard, nullptr);
+    analysisBoard_ = make(*this);
+    if (analysisBoard_) {
+      QMdiSubWindow* sub = addChildWindow(analysisBoard_, true);
+      sub->resize(twipsToPixels(15420), twipsToPixels(8670));
+      sub->hide();
+    }
+  }
+  return analysisBoard_;
+}
 
 QMdiSubWindow* MainWindow::addChildWindow(QWidget* widget, bool hideOnClose) {
   QMdiSubWindow* sub = mdi_->addSubWindow(widget);
@@ -217,7 +245,7 @@ void MainWindow::toggleChild(QWidget* child, const QString& key) {
 // The board after a cast: placed right of the birth-data form when it fits there, else as far
 // right as the area allows; the first cast makes its view command available.
 void MainWindow::showAnalysisBoard() {
-  QMdiSubWindow* sub = analysisBoard_ ? subWindowOf(analysisBoard_) : nullptr;
+  QMdiSubWindow* sub = analysisBoard() ? subWindowOf(analysisBoard_) : nullptr;
   if (!sub) return;
   if (!boardPlaced_) {
     const QMdiSubWindow* form = birthDataForm_ ? subWindowOf(birthDataForm_) : nullptr;
@@ -254,7 +282,7 @@ void MainWindow::showOptions() {
 }
 
 void MainWindow::showAbout() {
-  QMdiSubWindow* sub = about_ ? subWindowOf(about_) : nullptr;
+  QMdiSubWindow* sub = aboutBox() ? subWindowOf(about_) : nullptr;
   if (!sub) return;
   about_->show();
   QRect r = sub->geometry();

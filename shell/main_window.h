@@ -81,14 +81,17 @@ class MainWindow : public QMainWindow {
   void placeWindow(QMdiSubWindow* sub, QPoint preferred);
   int cascadeStep() const;
   QWidget* birthDataForm() const { return birthDataForm_; }
-  QWidget* reverseLookup() const { return reverseLookup_; }
-  QWidget* analysisBoard() const { return analysisBoard_; }
+  // Made on first use (or at the first idle moment after start-up).
+  QWidget* reverseLookup();
+  QWidget* analysisBoard();
   void showOptions();
   void showAbout();
   // Shows the analysis board at the front (after a cast, and from the View menu).
   void showAnalysisBoard();
   OptionsWindow* optionsWindow() const { return options_; }
-  AboutBox* aboutBox() const { return about_; }
+  AboutBox* aboutBox();
+  // Makes the children deferred at start-up that are not made yet.
+  void loadDeferredChildren();
 
   // --- status bar ---
   void setStatusMessage(const QString& text);
@@ -159,6 +162,8 @@ class MainWindow : public QMainWindow {
   bool fontListFilled_ = false;
   bool firstActivationDone_ = false;
   bool boardPlaced_ = false;
+  bool aboutMade_ = false;
+  ChildFactories deferredFactories_;
   bool startedUp_ = false;
   bool updatingTabs_ = false;
   bool refreshPending_ = false;

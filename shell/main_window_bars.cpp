@@ -99,7 +99,7 @@ void describe(QAction* a, const CommandInfo& c) {
   a->setToolTip(qs(c.tooltip));
   a->setStatusTip(qs(c.description.empty() ? c.tooltip : c.description));
   a->setCheckable(c.checkable);
-  applyDesktopTool(*a, toolIcon(c.glyph));
+  applyDesktopTool(*a, c.glyph);
 }
 
 }  // namespace
@@ -368,9 +368,9 @@ void MainWindow::wireCommands() {
   d.setHandler(QStringLiteral("miWNew"), [this] { loadNewDoc(); });
   d.setHandler(QStringLiteral("miFExit"), [this] { close(); });
   d.setHandler(QStringLiteral("miVWnl"), [this] { toggleChild(birthDataForm_, QStringLiteral("miVWnl")); });
-  d.setHandler(QStringLiteral("miVFtbz"), [this] { toggleChild(reverseLookup_, QStringLiteral("miVFtbz")); });
+  d.setHandler(QStringLiteral("miVFtbz"), [this] { toggleChild(reverseLookup(), QStringLiteral("miVFtbz")); });
   d.setHandler(QStringLiteral("miVBoard"), [this] {
-    QMdiSubWindow* sub = analysisBoard_ ? subWindowOf(analysisBoard_) : nullptr;
+    QMdiSubWindow* sub = analysisBoard() ? subWindowOf(analysisBoard_) : nullptr;
     if (!sub || !dispatcher_->action(QStringLiteral("miVBoard"))->isEnabled()) return;
     if (sub->isHidden()) showAnalysisBoard();
     else toggleChild(analysisBoard_, QStringLiteral("miVBoard"));

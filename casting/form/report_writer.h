@@ -2,7 +2,9 @@
 // writeReport: one cast chart as a new report document of the main window, opened just right
 // of the birth-data form, captioned with the person's name, in the font, size and colours of
 // the report options, with the bold header and every "↑" in red.
+#include <QString>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "calendar/datetime.h"
@@ -10,7 +12,6 @@
 #include "casting/report_builder.h"
 #include "casting/report_options.h"
 
-class QString;
 class QTextEdit;
 class QWidget;
 
@@ -18,6 +19,10 @@ namespace tess {
 
 class MainWindow;
 class ReportDocument;
+
+// The family of the report font named in the options: a family not installed here and not a
+// known Windows name (a damaged file, for one) gives 宋体.
+QString reportFontFamily(std::string_view optionsFontName);
 
 // Opens the document and writes the report of `state`; `form` is the window it opens beside
 // (none: where the main window puts it). `now` is the time the header names.
