@@ -3,7 +3,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev fonts-noto-cjk fonts-arphic-uming adwaita-icon-theme xvfb xauth imagemagick
-          poppler-utils ccache x11-utils python3 libxtst6
+          poppler-utils ccache x11-utils python3 libxtst6 xdotool
           qt6-svg-dev librsvg2-bin desktop-file-utils appstream hicolor-icon-theme groff-base
           dpkg-dev file util-linux libreoffice-writer-nogui liberfa-dev libhowardhinnant-date-dev
           tzdata libqt6sql6-sqlite nlohmann-json3-dev)

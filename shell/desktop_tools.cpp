@@ -72,7 +72,16 @@ void applyDesktopTool(QAction& action, std::string_view glyph) {
     action.setIcon(QIcon::fromTheme(QString::fromLatin1(tool->themeIcon)));
   else if (!glyph.empty())
     action.setIcon(toolIcon(glyph));
-  if (tool && tool->shortcut != SK::UnknownKey) action.setShortcuts(tool->shortcut);
+  if (tool && tool->shortcut != SK::UnknownKey) {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(tool->shortcut);
+    // Ctrl+Shift+Z is redo on every desktop; some platforms list only Ctrl+Y.
+    if (tool->shortcut == SK::Redo) {
+      const QKeySequence shiftZ(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+      keys.removeAll(shiftZ);
+      keys.prepend(shiftZ);
+    }
+    action.setShortcuts(keys);
+  }
   // A menu shows either the icon or the tick of a checkable entry; the tick is what counts.
   if (action.isCheckable()) action.setIconVisibleInMenu(false);
 }

@@ -306,7 +306,11 @@ ReportDocument* MainWindow::loadNewDoc() {
   QMdiSubWindow* sub = addChildWindow(doc, false);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   sub->resize(twipsToPixels(12585), twipsToPixels(8745));
-  placeWindow(sub, QPoint(0, 0));
+  // Beside the birth-data form, which stays in sight, when the area is wide enough.
+  const QMdiSubWindow* form = birthDataForm_ ? subWindowOf(birthDataForm_) : nullptr;
+  const bool besideForm = form && !form->isHidden() &&
+                          form->geometry().right() + 1 + sub->width() <= mdi_->viewport()->width();
+  placeWindow(sub, besideForm ? QPoint(form->geometry().right() + 1, form->y()) : QPoint(0, 0));
   doc->setCaption(QStringLiteral("文档") + QString::number(documentCounter_));
   doc->show();
   sub->show();

@@ -87,7 +87,7 @@ void frmbzfx::build() {
   // ---- left half ----
   addLabel({}, 240, 120, 9, QStringLiteral("求测人姓名"));
   addLabel(QStringLiteral("Label_xingming"), 1320, 120, 9);
-  addLabel(QStringLiteral("Label_date"), 2400, 120, 9);
+  addLabel(QStringLiteral("Label_date"), kDateX, 120, 9);
   QLabel* cssj = addLabel(QStringLiteral("label_cssj"), 120, 700, 10.5);
   cssj->setWordWrap(true);
   fixBox(*this, cssj, 7680, 500);

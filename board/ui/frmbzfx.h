@@ -74,6 +74,9 @@ class frmbzfx : public QWidget {
   bool savePage();
   // The predictor's line of the header, cut to one line (the whole text as the tooltip).
   void showPredictorLine(const QString& text);
+  // The person's name in the header, never running into the consultation date beside it.
+  void showName(const QString& name);
+  static constexpr int kDateX = 2400;  // twips: the design place of the consultation date
   static constexpr int kPredictorLineEnd = 14560;  // twips: where the 收起 link begins
   static constexpr int kLeftHalfWidth = 8000;      // twips: the board without its right panel
   QString lastSavedPath() const { return lastSavedPath_; }

@@ -39,7 +39,7 @@ void frmbzfx::fillBoard(const ChartState& chart, const ChartRequest& request,
     setCaption(label(indexed("Label_gbj", i)), std::string_view{});
     setCaption(label(indexed("Label_zbj", i)), std::string_view{});
   }
-  set("Label_xingming", f.Label_xingming);
+  showName(labelText(f.Label_xingming));
 
   QLabel* cssj = label(QStringLiteral("label_cssj"));
   setCaption(cssj, f.label_cssj);
@@ -151,6 +151,21 @@ void frmbzfx::showPredictorLine(const QString& text) {
   if (shown != text && !shown.endsWith(QChar(0x2026))) shown += QChar(0x2026);
   setCaption(shi, shown);
   shi->setToolTip(shown == text ? QString() : text);
+}
+
+// The name in the header: the consultation date moves right as far as a long name needs, up to
+// the end of the left half; a name longer than that shows its start (whole in the tooltip).
+void frmbzfx::showName(const QString& name) {
+  QLabel* nameLabel = label(QStringLiteral("Label_xingming"));
+  QLabel* date = label(QStringLiteral("Label_date"));
+  nameLabel->setProperty("fullName", name);
+  const int gap = px(120);
+  const int lastDateX = px(kLeftHalfWidth) - date->width() - gap;
+  const int room = std::max(px(600), lastDateX - gap - nameLabel->x());
+  const QString shown = nameLabel->fontMetrics().elidedText(name, Qt::ElideRight, room);
+  setCaption(nameLabel, shown);
+  nameLabel->setToolTip(shown == name ? QString() : name);
+  date->move(std::max(px(kDateX), std::min(lastDateX, nameLabel->geometry().right() + 1 + gap)), date->y());
 }
 
 }  // namespace tess

@@ -16,7 +16,7 @@ bool frmbzfx::savePage() {
   const QDate d = now.date();
   const QTime t = now.time();
   const std::string name = boardPictureName(
-      label(QStringLiteral("Label_xingming"))->text().toStdString(),
+      label(QStringLiteral("Label_xingming"))->property("fullName").toString().toStdString(),
       vestrel::DateTime::fromCivil(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()));
 
   picture1_ = (collapsed_ ? grab(QRect(0, 0, std::min(width(), px(kLeftHalfWidth)), height())) : grab()).toImage();

@@ -1,6 +1,7 @@
 #include "casting/form/frmwnl.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QDateTime>
 #include <QGroupBox>
 #include <QLabel>
@@ -79,8 +80,13 @@ void frmwnl::place(QWidget* control) {
   const form_layout::Place* p = form_layout::find(control->objectName().toStdString());
   if (!p) return;
   const int dx = logicalDpiX(), dy = logicalDpiY();
+  int height = twipsToPixels(p->height, dy);
+  // A check box takes the height its box and caption need with the font in use, up to the
+  // next row (its design height is lower than the box drawn here).
+  if (qobject_cast<QCheckBox*>(control))
+    height = std::max(height, std::min(control->sizeHint().height(), twipsToPixels(form_layout::kCheckRowPitch, dy)));
   control->setGeometry(twipsToPixels(p->left, dx), twipsToPixels(p->top, dy),
-                       twipsToPixels(p->width, dx), twipsToPixels(p->height, dy));
+                       twipsToPixels(p->width, dx), height);
 }
 
 void frmwnl::build() {

@@ -195,6 +195,63 @@ class BoardTest : public QObject {
     QCOMPARE(L("Label_shouqi")->text(), QStringLiteral("<<收起"));
   }
 
+  // A collapsed board shows nothing of its right panel, on screen or in the saved picture.
+  void aCollapsedBoardShowsItsLeftHalfOnly() {
+    board->fillBoard(boardtest::chartOf({"己酉", "丙寅", "甲子", "辛未"}), request, "", 0);
+    board->show();
+    QVERIFY(QTest::qWaitForWindowExposed(board.get()));
+    QTest::mouseClick(L("Label_shouqi"), Qt::LeftButton);
+    QVERIFY(!board->mask().isEmpty());
+    QVERIFY(!board->mask().contains(QPoint(board->px(8060), board->px(200))));
+    QVERIFY(board->savePage());
+    QImage picture;
+    QVERIFY(picture.load(board->lastSavedPath(), "BMP"));
+    QVERIFY(picture.width() <= board->px(frmbzfx::kLeftHalfWidth));
+    QTest::mouseClick(L("Label_shouqi"), Qt::LeftButton);
+    QVERIFY(board->mask().isEmpty());
+  }
+
+  // Measured in the fonts installed here: every text box holds the longest text it is given,
+  // and the header's name never runs into the consultation date.
+  void textBoxesHoldTheirTexts() {
+    board->fillBoard(boardtest::chartOf({"己酉", "丙寅", "甲子", "辛未"}), request, "", 0);
+    const std::pair<const char*, const char*> longest[] = {
+        {"Label_ynzuoyong", "大运流年阴阳同性,流年作用大运,大运再作用命局;流年为实神,大运也可作用流年"},
+        {"result_dyg_buding", "大运虚,流年实,此实神即四柱中的同一干支"},
+        {"result_dyz_buding", "子空亡,相当于没有,运年异性,分别作用命局中的同性字"},
+        {"result_lng_buding", "流年实神,吉凶皆有\n,在流月使流年最旺及最弱的月份上应吉凶"},
+        {"result_lnz_buding", "大运流年同性皆空不为空,正断即可"},
+    };
+    for (const auto& [name, text] : longest) {
+      QLabel* l = L(QString::fromLatin1(name));
+      l->setText(QString::fromUtf8(text));
+      QVERIFY2(l->heightForWidth(l->width()) <= l->height(),
+               qPrintable(QStringLiteral("%1 needs %2 px, has %3").arg(QString::fromLatin1(name))
+                              .arg(l->heightForWidth(l->width())).arg(l->height())));
+    }
+    // The summary stays above the table line at 5160 twips; the notes do not overlap.
+    QVERIFY(L("Label_ynzuoyong")->geometry().bottom() < board->px(5160));
+    for (const char* upper : {"result_dyg_buding", "result_dyz_buding", "result_lng_buding"}) {
+      const QRect a = L(QString::fromLatin1(upper))->geometry();
+      for (const char* lower : {"result_dyz_buding", "result_lng_buding", "result_lnz_buding"})
+        if (qstrcmp(upper, lower) != 0) QVERIFY(!a.intersects(L(QString::fromLatin1(lower))->geometry()) || a.top() > L(QString::fromLatin1(lower))->geometry().top());
+    }
+
+    request.name = "欧阳诸葛司马上官长孙慕容端木皇甫令狐";
+    board->fillBoard(boardtest::chartOf({"己酉", "丙寅", "甲子", "辛未"}), request, std::string(300, 'x'), 0);
+    QLabel* name = L("Label_xingming");
+    QLabel* date = L("Label_date");
+    QVERIFY(name->geometry().right() < date->x());
+    QVERIFY(date->geometry().right() < board->px(frmbzfx::kLeftHalfWidth));
+    QCOMPARE(name->toolTip(), QString::fromUtf8(request.name.c_str()));
+    QLabel* predictor = L("Label_shi");
+    QVERIFY(predictor->geometry().right() < L("Label_shouqi")->x());
+    QCOMPARE(predictor->toolTip(), QString(300, u'x'));
+    QVERIFY(predictor->height() < 2 * predictor->fontMetrics().height());
+    QVERIFY(board->savePage());  // the picture is named after the whole name
+    QVERIFY(board->lastSavedPath().contains(QString::fromUtf8(request.name.c_str())));
+  }
+
   void savedPageNamedAfterThePerson() {
     board->fillBoard(boardtest::chartOf({"己酉", "丙寅", "甲子", "辛未"}), request, "", 0);
     QTest::mouseClick(button("Command1"), Qt::LeftButton);

@@ -5,6 +5,7 @@
 #include "board/ui/frmbzfx.h"
 #include "calendar/engine.h"
 #include "casting/form/form_layout.h"
+#include "casting/form/message_label.h"
 #include "casting/form/frmwnl.h"
 #include "casting/form/report_writer.h"
 #include "reverse/ui/frmftbz.h"
@@ -24,6 +25,8 @@
 #include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QFontInfo>
+#include <QStyle>
 #include <QtTest>
 
 #include "shell/app_setup.h"
@@ -63,6 +66,7 @@ struct Program {
       return board = new tess::frmbzfx;
     };
     window.startUp(children);
+    window.loadDeferredChildren();  // the board the tests look at, made now instead of when idle
     form->setClock([] { return kClock; });
     window.show();
   }
@@ -196,11 +200,36 @@ class FrmwnlTest : public QObject {
       const QString name = QString::fromLatin1(place.name.data(), qsizetype(place.name.size()));
       auto* w = p.child<QWidget>(place.name.data());
       QCOMPARE(w->pos(), QPoint(px(place.left, dx), px(place.top, dy)));
-      if (name != QStringLiteral("Vestrel1"))  // the calendar takes the height it always has
+      if (qobject_cast<QCheckBox*>(w)) {  // check boxes take the height their box needs
+        QCOMPARE(w->width(), px(place.width, dx));
+        QVERIFY(w->height() >= px(place.height, dy));
+      } else if (name != QStringLiteral("Vestrel1")) {  // the calendar has the height it always has
         QCOMPARE(w->size(), QSize(px(place.width, dx), px(place.height, dy)));
+      }
     }
     QCOMPARE(p.child<QWidget>("Option1_2")->parentWidget(), p.child<QWidget>("Frame1"));
     QCOMPARE(p.child<QWidget>("Combo3")->parentWidget(), p.child<QWidget>("Frame2"));
+  }
+
+  // Measured in the fonts installed here: each check box holds its box and caption without
+  // reaching into the next row, and the message label's lines do not touch.
+  void textBoxesHoldTheirTexts() {
+    Program p;
+    const QStyle* style = p.form->style();
+    QWidget* previous = nullptr;
+    for (const char* name : {"Check1", "Check2", "Check_szhp"}) {
+      auto* box = p.child<QCheckBox>(name);
+      const QRect text = box->fontMetrics().boundingRect(box->text());
+      QVERIFY2(box->height() >= std::max(text.height() - 2, style->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, box)),
+               name);
+      if (previous) QVERIFY2(!previous->geometry().intersects(box->geometry()), name);
+      previous = box;
+    }
+    auto* message = p.child<tess::MessageLabel>("Label1");
+    const qreal size = QFontInfo(message->font()).pixelSize();
+    QVERIFY2(message->lineStep() >= size + 2,
+             qPrintable(QStringLiteral("%1 rows of %2 px in %3 px").arg(message->rowCount()).arg(size).arg(message->height())));
+    QVERIFY(message->geometry().bottom() < p.child<QPushButton>("Command1")->geometry().top());
   }
 
   void controlsCarryTheirTextsAndTooltips() {

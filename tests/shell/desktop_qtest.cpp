@@ -127,12 +127,14 @@ class DesktopTest : public QObject {
     const std::pair<const char*, QKeySequence::StandardKey> keys[] = {
         {"miFNew", QKeySequence::New},   {"miFOpen", QKeySequence::Open},     {"miFSave", QKeySequence::Save},
         {"miFPrint", QKeySequence::Print}, {"miFoBold", QKeySequence::Bold},  {"miFoItalic", QKeySequence::Italic},
-        {"miFoUnderline", QKeySequence::Underline}, {"miEUndo", QKeySequence::Undo}, {"miERedo", QKeySequence::Redo},
+        {"miFoUnderline", QKeySequence::Underline}, {"miEUndo", QKeySequence::Undo},
         {"miECut", QKeySequence::Cut},   {"miECopy", QKeySequence::Copy},     {"miEPaste", QKeySequence::Paste},
         {"miESelectAll", QKeySequence::SelectAll}};
     for (const auto& [key, standard] : keys)
       QVERIFY2(action(key)->shortcuts() == QKeySequence::keyBindings(standard), key);
     QCOMPARE(action("miERedo")->shortcuts().front(), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
+    for (const QKeySequence& k : QKeySequence::keyBindings(QKeySequence::Redo))
+      QVERIFY(action("miERedo")->shortcuts().contains(k));
     QVERIFY(window->menu(QStringLiteral("mnuEdit"))->actions().contains(action("miEUndo")));
     QVERIFY(window->toolBar(QStringLiteral("barStandard"))->actions().contains(action("miERedo")));
     // Theme icons by their standard names where the theme has them; the drawn ones elsewhere.

@@ -392,6 +392,22 @@ class MainWindowTest : public QObject {
     size->setEditText(QStringLiteral("10.5"));
     QTest::keyClick(size->lineEdit(), Qt::Key_Return);
     QCOMPARE(pointsAt0(), 10.5);
+    // Typed digit by digit, ended with the keypad's Enter: no completion turns "1" into "10".
+    doc->editor()->selectAll();
+    size->lineEdit()->clear();
+    size->setFocus();
+    QTest::keyClicks(size->lineEdit(), QStringLiteral("1"));
+    QTest::keyClick(size->lineEdit(), Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(pointsAt0(), 1.0);
+    doc->editor()->selectAll();
+    size->lineEdit()->clear();
+    QTest::keyClicks(size->lineEdit(), QStringLiteral("13"));
+    QTest::keyClick(size->lineEdit(), Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(pointsAt0(), 13.0);
+    doc->editor()->selectAll();
+    size->setEditText(QStringLiteral("10.5"));
+    QTest::keyClick(size->lineEdit(), Qt::Key_Return);
+    QCOMPARE(pointsAt0(), 10.5);
     doc->editor()->selectAll();
     size->setEditText(QStringLiteral("初号"));  // a typed name with Enter does nothing
     QTest::keyClick(size->lineEdit(), Qt::Key_Return);

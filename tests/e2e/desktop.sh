@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# End-to-end desktop conventions under Xvfb at 1600x1000 on a fresh program folder: the first
+# cast shows the whole board, the Chinese file dialog, shortcuts, print preview, export to PDF
+# and the recent-files list after a restart. Screenshots go to the folder given.
+# Usage: desktop.sh PROGRAM ARTIFACT_FOLDER
+set -u
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+for tool in xvfb-run import xwininfo xdotool python3 pdftotext; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "SKIP: $tool is not installed"
+    exit 77
+  fi
+done
+python=/usr/bin/python3
+[ -x "$python" ] || python="$(command -v python3)"
+home="$(mktemp -d)"
+trap 'rm -rf "$home"' EXIT
+mkdir -p "$2" "$home/run" && chmod 700 "$home/run"
+env -u QT_QPA_PLATFORM HOME="$home" XDG_DATA_HOME="$home/share" XDG_CONFIG_HOME="$home/config" \
+  XDG_RUNTIME_DIR="$home/run" LANG=C.UTF-8 LC_ALL=C.UTF-8 \
+  xvfb-run -a -s "-screen 0 1600x1000x24" "$python" -u "$here/desktop_driver.py" "$1" "$2" "$home"
