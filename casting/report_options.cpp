@@ -106,6 +106,26 @@ bool parsePoints(std::string_view s, double& out) {
          out >= kMinFontPoints && out <= kMaxFontPoints;
 }
 
+// A font name as a font dialog writes it: at most 31 characters (the longest face name
+// Windows keeps), none of them a control character, a private-use or replacement character.
+// Bytes that are no text decode to such characters; their line gives the default font.
+bool isUsableFontName(std::string_view utf8) {
+  int count = 0;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto c = static_cast<unsigned char>(utf8[i]);
+    const int length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    if (i + static_cast<std::size_t>(length) > utf8.size()) return false;
+    char32_t cp = length == 1 ? c : length == 2 ? (c & 0x1F) : length == 3 ? (c & 0x0F) : (c & 0x07);
+    for (int k = 1; k < length; ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    i += static_cast<std::size_t>(length);
+    if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0xFFFD || (cp >= 0xE000 && cp <= 0xF8FF) ||
+        cp >= 0xF0000 || (cp & 0xFFFE) == 0xFFFE)
+      return false;
+    if (++count > 31) return false;
+  }
+  return count > 0;
+}
+
 }  // namespace
 
 std::string decodeOptionsText(std::string_view bytes) {
@@ -129,7 +149,7 @@ ReportOptions parseReportOptions(std::string_view bytes) {
   };
   // Blanks inside a value after the "=" are no part of a font name or a number.
   const auto word = [&](std::size_t n) { return trimBlanks(line(n)); };
-  if (!word(1).empty()) o.fontName = std::string(word(1));
+  if (isUsableFontName(word(1))) o.fontName = std::string(word(1));
   if (lines.size() >= 2) {
     double points;
     const std::string converted = fontSizeToPoints(word(2));

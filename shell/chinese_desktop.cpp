@@ -23,6 +23,9 @@ void installFontSubstitutions() {
     QFont::insertSubstitutions(QString::fromUtf8(name), songti);
   for (const char* name : {"黑体", "SimHei", "微软雅黑", "Microsoft YaHei"})
     QFont::insertSubstitution(QString::fromUtf8(name), QStringLiteral("Noto Sans CJK SC"));
+  for (const char* name : {"楷体", "KaiTi", "楷体_GB2312", "仿宋", "FangSong", "仿宋_GB2312"})
+    QFont::insertSubstitutions(QString::fromUtf8(name),
+                               {QStringLiteral("AR PL UKai CN"), QStringLiteral("Noto Serif CJK SC")});
 }
 
 void useChineseDesktop(QCoreApplication& app) {

@@ -22,7 +22,8 @@ void useChineseDesktop(QCoreApplication& app);
 // first installed one drawing 宋体.
 inline constexpr const char* kSongtiFaces[] = {"AR PL UMing CN", "Noto Sans Mono CJK SC"};
 
-// Installs the substitutions for 宋体, 新宋体, SimSun, NSimSun, 黑体, SimHei and 微软雅黑.
+// Installs the substitutions for the Chinese faces of Windows: 宋体, 新宋体, 黑体, 微软雅黑, 楷体
+// and 仿宋 under their Chinese and Latin names.
 void installFontSubstitutions();
 
 }  // namespace tess

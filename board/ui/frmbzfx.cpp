@@ -204,6 +204,7 @@ void frmbzfx::build() {
     fixBox(*this, addLabel(QString::fromLatin1(rows[i][1]), 9600, rowY[i], 9), 15135 - 9600, 240);
     QLabel* note = addLabel(QString::fromLatin1(rows[i][2]), 12480, rowY[i] - 120, 9);
     note->setWordWrap(true);
+    note->setProperty("designTop", note->y());
     fixBox(*this, note, 2535, 720);
   }
 

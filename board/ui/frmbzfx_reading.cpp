@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLocale>
+#include <algorithm>
 #include <QMenu>
 
 #include "board/monthly_pillars.h"
@@ -63,11 +64,36 @@ void frmbzfx::applyReading(const InteractionReading& r) {
   set("result_lnz", r.result_lnz);
   label(QStringLiteral("result_lng"))->setVisible(r.result_lngVisible);
   label(QStringLiteral("result_lnz"))->setVisible(r.result_lnzVisible);
-  set("result_dyg_buding", r.result_dyg_buding);
-  set("result_dyz_buding", r.result_dyz_buding);
-  set("result_lng_buding", r.result_lng_buding);
-  set("result_lnz_buding", r.result_lnz_buding);
-  set("Label_ynzuoyong", r.Label_ynzuoyong);
+  // The notes and the summary fill their boxes: set as the overlays are, so that the font's
+  // extra leading cannot push their last line out of the box.
+  const auto box = [this](const char* name, std::string_view text) {
+    setBoxText(label(QString::fromLatin1(name)), text);
+  };
+  box("result_dyg_buding", r.result_dyg_buding);
+  box("result_dyz_buding", r.result_dyz_buding);
+  box("result_lng_buding", r.result_lng_buding);
+  box("result_lnz_buding", r.result_lnz_buding);
+  box("Label_ynzuoyong", r.Label_ynzuoyong);
+  // A note with more lines than its box holds grows down to the next note and, past that,
+  // moves up into the room the note above leaves free.
+  const char* notes[] = {"result_dyg_buding", "result_dyz_buding", "result_lng_buding", "result_lnz_buding"};
+  int freeFrom = 0;
+  for (int i = 0; i < 4; ++i) {
+    QLabel* note = label(QString::fromLatin1(notes[i]));
+    const int designTop = note->property("designTop").toInt();
+    const int nextTop = i < 3 ? label(QString::fromLatin1(notes[i + 1]))->property("designTop").toInt() : px(8055);
+    const int used = note->heightForWidth(note->width());
+    const int height = std::max(nextTop - designTop, used);
+    const int top = std::max(freeFrom, std::min(designTop, nextTop - height));
+    if (note->y() != top || note->height() != height) note->setGeometry(note->x(), top, note->width(), height);
+    freeFrom = top + used;
+  }
+  // The summary takes the height its lines need, growing upwards: the table line below stays clear.
+  QLabel* summary = label(QStringLiteral("Label_ynzuoyong"));
+  const int height = std::max(px(480), summary->heightForWidth(summary->width()));
+  const int top = std::min(px(4680), px(5160) - 2 - height);
+  if (summary->height() != height || summary->y() != top)
+    summary->setGeometry(summary->x(), top, summary->width(), height);
 
   for (int i = 0; i < 4; ++i) {
     setCaption(label(indexed("result_g", i)), r.result_g[i]);

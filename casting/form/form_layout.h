@@ -33,7 +33,7 @@ inline constexpr std::array<Place, 17> kPlaces{{
     {"ComSheng", 4080, 4200, 1335, 300},
     {"ComXian", 4080, 4560, 1335, 300},
     {"Check4", 4080, 4860, 1335, 180},  // 夏令时校正, under the place lists
-    {"Label1", 60, 5040, 5415, 1035},  // down to just above Command1: room for five lines
+    {"Label1", 60, 5040, 5415, 1050},  // down to just above Command1: room for five lines
     {"Command1", 60, 6120, 5415, 420},
 }};
 

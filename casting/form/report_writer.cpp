@@ -2,8 +2,6 @@
 
 #include "cases/case_report.h"
 
-#include <QFont>
-#include <QFontDatabase>
 #include <QMdiSubWindow>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -22,20 +20,9 @@ QString qText(std::string_view s) {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-}  // namespace
-
-QString reportFontFamily(std::string_view optionsFontName) {
-  const QString name = qText(optionsFontName).trimmed();
-  const bool known = !name.isEmpty() && name.size() <= 64 &&
-                     (QFontDatabase::hasFamily(name) || !QFont::substitutes(name).isEmpty());
-  return known ? name : QStringLiteral("宋体");
-}
-
-namespace {
-
 QTextCharFormat insertionFormat(const ReportOptions& options) {
   QTextCharFormat format;
-  format.setFontFamilies({reportFontFamily(options.fontName)});
+  format.setFontFamilies({qText(options.fontName)});
   format.setFontPointSize(options.fontPoints > 0 ? options.fontPoints : 12);
   format.setForeground(colorFromNumber(options.textColour));
   return format;

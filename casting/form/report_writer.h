@@ -2,9 +2,7 @@
 // writeReport: one cast chart as a new report document of the main window, opened just right
 // of the birth-data form, captioned with the person's name, in the font, size and colours of
 // the report options, with the bold header and every "↑" in red.
-#include <QString>
 #include <cstdint>
-#include <string_view>
 #include <vector>
 
 #include "calendar/datetime.h"
@@ -12,6 +10,7 @@
 #include "casting/report_builder.h"
 #include "casting/report_options.h"
 
+class QString;
 class QTextEdit;
 class QWidget;
 
@@ -19,10 +18,6 @@ namespace tess {
 
 class MainWindow;
 class ReportDocument;
-
-// The family of the report font named in the options: a family not installed here and not a
-// known Windows name (a damaged file, for one) gives 宋体.
-QString reportFontFamily(std::string_view optionsFontName);
 
 // Opens the document and writes the report of `state`; `form` is the window it opens beside
 // (none: where the main window puts it). `now` is the time the header names.

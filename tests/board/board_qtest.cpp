@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "board/board_tables.h"
+#include "board/ui/label_text.h"
 #include "board/ui/board_window.h"
 #include "shell/color_number.h"
 #include "shell/command_dispatcher.h"
@@ -215,29 +216,27 @@ class BoardTest : public QObject {
   // and the header's name never runs into the consultation date.
   void textBoxesHoldTheirTexts() {
     board->fillBoard(boardtest::chartOf({"己酉", "丙寅", "甲子", "辛未"}), request, "", 0);
-    const std::pair<const char*, const char*> longest[] = {
-        {"Label_ynzuoyong", "大运流年阴阳同性,流年作用大运,大运再作用命局;流年为实神,大运也可作用流年"},
-        {"result_dyg_buding", "大运虚,流年实,此实神即四柱中的同一干支"},
-        {"result_dyz_buding", "子空亡,相当于没有,运年异性,分别作用命局中的同性字"},
-        {"result_lng_buding", "流年实神,吉凶皆有\n,在流月使流年最旺及最弱的月份上应吉凶"},
-        {"result_lnz_buding", "大运流年同性皆空不为空,正断即可"},
-    };
-    for (const auto& [name, text] : longest) {
-      QLabel* l = L(QString::fromLatin1(name));
-      l->setText(QString::fromUtf8(text));
-      QVERIFY2(l->heightForWidth(l->width()) <= l->height(),
-               qPrintable(QStringLiteral("%1 needs %2 px, has %3").arg(QString::fromLatin1(name))
-                              .arg(l->heightForWidth(l->width())).arg(l->height())));
-    }
-    // The summary stays above the table line at 5160 twips; the notes do not overlap.
-    QVERIFY(L("Label_ynzuoyong")->geometry().bottom() < board->px(5160));
-    for (const char* upper : {"result_dyg_buding", "result_dyz_buding", "result_lng_buding"}) {
-      const QRect a = L(QString::fromLatin1(upper))->geometry();
-      for (const char* lower : {"result_dyz_buding", "result_lng_buding", "result_lnz_buding"})
-        if (qstrcmp(upper, lower) != 0) QVERIFY(!a.intersects(L(QString::fromLatin1(lower))->geometry()) || a.top() > L(QString::fromLatin1(lower))->geometry().top());
+    // Every reading of every luck and annual cell, as the pointer brings them.
+    for (int n = 0; n < 90; ++n) {
+      board->pointCell(n);
+      for (const char* name : {"Label_ynzuoyong", "result_dyg_buding", "result_dyz_buding", "result_lng_buding",
+                               "result_lnz_buding"}) {
+        QLabel* l = L(QString::fromLatin1(name));
+        QVERIFY2(l->heightForWidth(l->width()) <= l->height(),
+                 qPrintable(QStringLiteral("cell %1: %2 needs %3 px, has %4").arg(n).arg(QString::fromLatin1(name))
+                                .arg(l->heightForWidth(l->width())).arg(l->height())));
+      }
+      // The summary stays above the table line at 5160 twips; a note ends before the next begins.
+      QVERIFY(L("Label_ynzuoyong")->geometry().bottom() < board->px(5160));
+      const char* notes[] = {"result_dyg_buding", "result_dyz_buding", "result_lng_buding", "result_lnz_buding"};
+      for (int i = 0; i + 1 < 4; ++i) {
+        const QLabel* upper = L(QString::fromLatin1(notes[i]));
+        const int used = upper->y() + upper->heightForWidth(upper->width());
+        QVERIFY2(used <= L(QString::fromLatin1(notes[i + 1]))->y(), notes[i]);
+      }
     }
 
-    request.name = "欧阳诸葛司马上官长孙慕容端木皇甫令狐";
+    request.name = "欧阳诸葛司马上官长孙慕容端木皇甫令狐东方西门南宫夏侯轩辕";
     board->fillBoard(boardtest::chartOf({"己酉", "丙寅", "甲子", "辛未"}), request, std::string(300, 'x'), 0);
     QLabel* name = L("Label_xingming");
     QLabel* date = L("Label_date");

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <fstream>
+#include <string>
+#include <utility>
 
 #include "casting/font_size_names.h"
 #include "casting/report_options.h"
@@ -86,6 +88,22 @@ TEST(ReportOptions, ShortFileAndBadNumbersFallBackPerLine) {
   }
   EXPECT_EQ(tess::parseReportOptions("").fontName, "宋体");
   EXPECT_EQ(tess::parseReportOptions("字体=\n").fontName, "宋体");
+}
+
+// A damaged file: bytes that are no font name give 宋体; a real name is kept even when this
+// machine does not have that font.
+TEST(ReportOptions, DamagedFontNameGivesSongti) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"字体=\x01\x02\x7f\n", "宋体"},
+      {"字体=\xff\xfe\xfd\xfc\x80\x81\n", "宋体"},
+      {"字体=" + std::string(40, 'A') + "\n", "宋体"},
+      {"字体=楷体_GB2312\n", "楷体_GB2312"},
+      {"字体=Times New Roman\n", "Times New Roman"},
+  };
+  for (const auto& [file, font] : cases) {
+    SCOPED_TRACE(file);
+    EXPECT_EQ(tess::parseReportOptions(file).fontName, font);
+  }
 }
 
 TEST(ReportOptions, GbkFileIsDecoded) {

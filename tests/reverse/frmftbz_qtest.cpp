@@ -150,7 +150,7 @@ class FrmftbzTest : public QObject {
     // A click on the window's background resets the caption; one on a label does not.
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    QTest::mouseClick(label("Label1"), Qt::LeftButton);
+    QTest::mouseClick(label("Label8"), Qt::LeftButton);
     QCOMPARE(label("Label8")->text(), QStringLiteral("方式二  输入文字有误!"));
     QTest::mouseClick(window_.get(), Qt::LeftButton, {}, QPoint(2, 2));
     QCOMPARE(label("Label8")->text(), QStringLiteral("方式二"));

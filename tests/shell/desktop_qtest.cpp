@@ -12,7 +12,6 @@
 #include <QTest>
 #include <QToolBar>
 
-#include "casting/form/report_writer.h"
 #include "shell/chinese_desktop.h"
 #include "shell/command_dispatcher.h"
 #include "shell/desktop_tools.h"
@@ -88,21 +87,6 @@ class DesktopTest : public QObject {
       QCOMPARE(m.horizontalAdvance(half) * 2, han);
     QCOMPARE(m.horizontalAdvance(QStringLiteral("1984 ")), m.horizontalAdvance(QStringLiteral("甲子乙")) - han / 2);
     QCOMPARE(QFontInfo(QFont(QStringLiteral("SimSun"))).family(), family);
-  }
-
-  void damagedReportFontNamesFallBackToSongti_data() {
-    QTest::addColumn<QByteArray>("name");
-    QTest::addColumn<QString>("family");
-    QTest::newRow("宋体") << QByteArray("宋体") << "宋体";
-    QTest::newRow("installed") << QByteArray("Noto Sans CJK SC") << "Noto Sans CJK SC";
-    QTest::newRow("binary") << QByteArray("\x01\xff\xfe\x7f", 4) << "宋体";
-    QTest::newRow("unknown") << QByteArray("No Such Face 42") << "宋体";
-    QTest::newRow("empty") << QByteArray() << "宋体";
-  }
-  void damagedReportFontNamesFallBackToSongti() {
-    QFETCH(QByteArray, name);
-    QFETCH(QString, family);
-    QCOMPARE(reportFontFamily(std::string_view(name.constData(), size_t(name.size()))), family);
   }
 
   void fontFamiliesWithoutFoundryTags() {

@@ -449,6 +449,7 @@ class MainWindowTest : public QObject {
     QVERIFY(!window->commands().action(QStringLiteral("miVFtbz"))->isChecked());
     QMdiSubWindow* sub = window->subWindowOf(form);
     QCOMPARE(sub->geometry(), QRect(0, 0, window->twipsToPixels(5640), window->twipsToPixels(7050)));
+    QCOMPARE(window->reverseLookup(), lookup);  // made when first asked for, hidden
     QVERIFY(window->subWindowOf(lookup)->isHidden());
     form->setText(QStringLiteral("kept"));
     sub->close();
