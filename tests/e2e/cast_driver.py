@@ -129,7 +129,7 @@ def main():
         for _ in range(100):
             time.sleep(0.2)
             pixels = screen_pixels()
-            if count(pixels, REPORT_PAGE, (0, 0) + SCREEN) > 20000:
+            if count(pixels, REPORT_PAGE, (0, 0) + SCREEN) > 5000:  # the board is shown on top of it
                 break
         else:
             fail("no report document appeared within 20 s")
