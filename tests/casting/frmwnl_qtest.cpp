@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -25,6 +26,7 @@
 #include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QThread>
 #include <QFontInfo>
 #include <QStyle>
 #include <QtTest>
@@ -277,9 +279,18 @@ class FrmwnlTest : public QObject {
     // (held for one step of the auto-repeat), or a Value written by another window.
     auto* monthStrip = p.calendar()->findChild<QWidget*>(QStringLiteral("Picture2"));
     QVERIFY(monthStrip);
+    auto* monthList = p.calendar()->findChild<QComboBox*>(QStringLiteral("Combo2"));
+    QVERIFY(monthList);
     QTest::mousePress(monthStrip, Qt::LeftButton, {}, QPoint(44, 10));
-    QTest::qWait(150);
+    // Released as soon as the first step shows, however late the repeat timer fires on a busy
+    // machine, so the calendar moves exactly one month.
+    QDeadlineTimer deadline(5000);
+    while (monthList->currentIndex() != 6 && !deadline.hasExpired()) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+      QThread::msleep(1);
+    }
     QTest::mouseRelease(monthStrip, Qt::LeftButton, {}, QPoint(44, 10));
+    QCOMPARE(monthList->currentIndex(), 6);
     QCOMPARE(p.form->pickedDate(), DateTime::fromCivil(1990, 6, 10));
     QCOMPARE(p.message(), shown);
     p.clickDay(1990, 7, 15);  // the calendar shows July now
