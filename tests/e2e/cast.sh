@@ -2,13 +2,9 @@
 # End-to-end cast under Xvfb on a fresh program folder: pick a date, cast, wait for the report,
 # screenshot the main window. Usage: cast.sh PROGRAM SCREENSHOT.png
 set -u
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-for tool in xvfb-run import xwininfo python3; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "SKIP: $tool is not installed"
-    exit 77
-  fi
-done
+require_tools xvfb-run import xwininfo python3
 # The system's Python: the driver needs nothing beyond its standard library.
 python=/usr/bin/python3
 [ -x "$python" ] || python="$(command -v python3)"

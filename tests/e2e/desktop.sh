@@ -4,13 +4,9 @@
 # and the recent-files list after a restart. Screenshots go to the folder given.
 # Usage: desktop.sh PROGRAM ARTIFACT_FOLDER
 set -u
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-for tool in xvfb-run import xwininfo xdotool python3 pdftotext; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "SKIP: $tool is not installed"
-    exit 77
-  fi
-done
+require_tools xvfb-run import xwininfo xdotool python3 pdftotext
 python=/usr/bin/python3
 [ -x "$python" ] || python="$(command -v python3)"
 home="$(mktemp -d)"

@@ -5,6 +5,7 @@
 # taken, and it answers a termination request within seconds.
 # Usage: hostile_files.sh PROGRAM SCREENSHOT.png CORPUS_FOLDER
 set -u
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 program="$1"
 shot="$2"
 corpus="$3"
@@ -28,19 +29,7 @@ inside_display() {
   # them nor hears the termination request.
   sleep 12
   timeout 20 import -window root "$shot" || { echo "FAIL: screenshot"; kill -KILL "$pid"; return 1; }
-  kill -TERM "$pid"
-  for _ in $(seq 1 150); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$pid" 2>/dev/null; then
-    echo "FAIL: the program did not answer a termination request within 15 s"
-    kill -KILL "$pid"
-    return 1
-  fi
-  wait "$pid"
-  local rc=$?
-  [ "$rc" -eq 0 ] || { echo "FAIL: exit status $rc"; return 1; }
+  stop_program "$pid" 15 || return 1
   echo "OK: ${#files[@]} files opened; screenshot saved as $shot"
 }
 
@@ -49,12 +38,7 @@ if [ "${4:-}" = "--inside-display" ]; then
   exit $?
 fi
 
-for tool in xvfb-run import xwininfo; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "SKIP: $tool is not installed (packages xvfb, imagemagick and x11-utils)"
-    exit 77
-  fi
-done
+require_tools xvfb-run import xwininfo
 home="$(mktemp -d)"
 trap 'rm -rf "$home"' EXIT
 rm -f "$shot"

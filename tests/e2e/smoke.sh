@@ -3,6 +3,7 @@
 # screenshot and asks the program to quit (a termination signal closes the main window as the
 # exit command does). Usage: smoke.sh PROGRAM SCREENSHOT.png
 set -u
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 program="$1"
 shot="$2"
 
@@ -28,19 +29,7 @@ inside_display() {
   fi
   sleep 2  # the first activation opens the update history
   timeout 20 import -window root "$shot" || { echo "FAIL: screenshot"; kill -KILL "$pid"; return 1; }
-  kill -TERM "$pid"
-  for _ in $(seq 1 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$pid" 2>/dev/null; then
-    echo "FAIL: the program did not quit within 10 s"
-    kill -KILL "$pid"
-    return 1
-  fi
-  wait "$pid"
-  local rc=$?
-  [ "$rc" -eq 0 ] || { echo "FAIL: exit status $rc"; return 1; }
+  stop_program "$pid" 10 || return 1
   [ -d "$XDG_DATA_HOME/Tessarimbolux/命理知识" ] || { echo "FAIL: program folder not seeded"; return 1; }
   echo "OK: screenshot saved as $shot"
 }
@@ -50,12 +39,7 @@ if [ "${3:-}" = "--inside-display" ]; then
   exit $?
 fi
 
-for tool in xvfb-run import; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "SKIP: $tool is not installed (packages xvfb and imagemagick)"
-    exit 77
-  fi
-done
+require_tools xvfb-run import
 home="$(mktemp -d)"
 trap 'rm -rf "$home"' EXIT
 rm -f "$shot"
