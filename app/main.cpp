@@ -1,4 +1,5 @@
-// Tessarimbolux: the desktop program.
+// Tessarimbolux, the desktop program: its composition root, which makes the main window and its
+// child windows and wires them together.
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -7,8 +8,8 @@
 #include "board/ui/board_window.h"
 #include "cases/ui/case_library_window.h"
 #include "casting/chart_state.h"
-#include "casting/form/frmwnl.h"
-#include "reverse/ui/frmftbz.h"
+#include "casting/form/birth_data_form.h"
+#include "reverse/ui/reverse_lookup_window.h"
 #include "shell/app_setup.h"
 #include "shell/command_line.h"
 #include "shell/document_files.h"
@@ -27,11 +28,10 @@ int main(int argc, char* argv[]) {
   auto* files = new tess::DocumentFiles(window);  // owned by the window
   files->install();
   tess::MainWindow::ChildFactories children;
-  // The rooms that build the birth-data form (frmwnl), the reverse lookup (frmftbz) and the
-  // analysis board (frmbzfx) set their factories here, and wire their commands to the window.
-  children.birthDataForm = [](tess::MainWindow& w) -> QWidget* { return new tess::frmwnl(&w); };
+  // The birth-data form, the reverse lookup and the analysis board, made when the window starts.
+  children.birthDataForm = [](tess::MainWindow& w) -> QWidget* { return new tess::BirthDataForm(&w); };
   children.reverseLookup = [](tess::MainWindow& w) -> QWidget* {
-    return new tess::frmftbz([&w] { return w.birthDataForm(); });
+    return new tess::ReverseLookupWindow([&w] { return w.birthDataForm(); });
   };
   children.analysisBoard = tess::createAnalysisBoard;
   window.startUp(children);
@@ -44,7 +44,7 @@ int main(int argc, char* argv[]) {
       tess::programFilePath(QString::fromUtf8(tess::kCaseFolder)));
   QMdiSubWindow* librarySub = window.addChildWindow(library, true);
   librarySub->hide();
-  auto* form = qobject_cast<tess::frmwnl*>(window.birthDataForm());
+  auto* form = qobject_cast<tess::BirthDataForm*>(window.birthDataForm());
   library->setCurrentChart([form]() -> std::optional<tess::FourPillars> {
     if (!form || !form->chart()) return std::nullopt;
     return form->chart()->pillars;

@@ -5,7 +5,7 @@
 #include "board/board_tables.h"
 #include "casting/file_name_length.h"
 #include "casting/report_builder.h"
-#include "casting/vocabulary/vocabulary.h"
+#include "vocabulary/vocabulary.h"
 
 namespace tess {
 namespace {
@@ -58,29 +58,29 @@ bool isVoid(const ChartState& s, int branch) {
 BoardFill boardFill(const ChartState& s, const ChartRequest& r, std::string_view predictorInfo,
                     int liuqinPrinciple) {
   BoardFill f;
-  f.Label_shi = predictorInfo;
-  f.Label_xingming = r.name;
-  f.label_cssj = birthTimeBlock(s, r);
-  f.cssjWithTrueSolar = r.useTrueSolar;
-  f.Label_mingzao = r.sex == "男" ? "乾造 " : "坤造 ";
-  f.Label_qiyun = "起运:命主从" + s.qiyunText + "起运";
-  f.Label_jiaoyun = "交运:命主于公历 " + signedNumber(s.luckStartYear) + "年" +
+  f.predictorLine = predictorInfo;
+  f.personName = r.name;
+  f.birthTimeLines = birthTimeBlock(s, r);
+  f.birthTimeWithTrueSolar = r.useTrueSolar;
+  f.sexTitle = r.sex == "男" ? "乾造 " : "坤造 ";
+  f.startOfLuckLine = "起运:命主从" + s.qiyunText + "起运";
+  f.luckChangeLine = "交运:命主于公历 " + signedNumber(s.luckStartYear) + "年" +
                     signedNumber(s.jiaoyunMonth) + "月" + signedNumber(s.jiaoyunDay) + "日交运";
   f.monthBranchVoid = s.monthVoid;
   f.hourBranchVoid = s.hourVoid;
 
   const StrengthJudgement& j = s.strength;
   const auto reversed = [](int code) { return code == 1 || code == 2; };
-  f.Label_gejubj = j.verdict;
-  f.Label_fdy = reversed(j.monthStemReversal) ? "反" : "";
-  f.Label_fds = reversed(j.hourStemReversal) ? "反" : "";
-  f.Label_gjfx = "此八字:" + j.text + "\r\n\r\n" + s.liuqinText;
+  f.strengthVerdict = j.verdict;
+  f.monthStemReversalMark = reversed(j.monthStemReversal) ? "反" : "";
+  f.hourStemReversalMark = reversed(j.hourStemReversal) ? "反" : "";
+  f.patternAnalysis = "此八字:" + j.text + "\r\n\r\n" + s.liuqinText;
 
   f.tenGods = {std::string(s.stemGods[0]), std::string(s.stemGods[1]), "日",
                std::string(s.stemGods[2])};
   f.stems = {s.yearStem, s.monthStem, s.dayStem, s.hourStem};
   f.branches = {s.yearBranch, s.monthBranch, s.dayBranch, s.hourBranch};
-  f.Label_kongwang = "(" + std::string(BranchNames[s.voidBranch1]) + "、" +
+  f.voidBranchesLine = "(" + std::string(BranchNames[s.voidBranch1]) + "、" +
                      std::string(BranchNames[s.voidBranch2]) + "空)";
 
   const auto& m = s.liuqinMarks;
@@ -90,29 +90,29 @@ BoardFill boardFill(const ChartState& s, const ChartRequest& r, std::string_view
 
   const int h = s.hourStemNumber, mo = s.monthStemNumber, d = s.dayStemNumber;
   const bool hmSame = board::samePolarity(h, mo);
-  f.Label_yzheng = hmSame || board::samePolarity(d, h) ? "正" : "";
-  f.Label_szheng = (!hmSame && board::samePolarity(d, mo)) ||
+  f.monthUprightMark = hmSame || board::samePolarity(d, h) ? "正" : "";
+  f.hourUprightMark = (!hmSame && board::samePolarity(d, mo)) ||
                            (hmSame && r.sex == "女" && liuqinPrinciple == 1)
                        ? "正"
                        : "";
 
-  f.Label_nayin = "年柱纳音:" + std::string(s.nayin[0]);
-  f.Label_nzhu = "年柱:" + pillarCaption(s.pillars.year, s.nayin[0]);
-  f.Label_yzhu = "月柱:" + pillarCaption(s.pillars.month, s.nayin[1]);
-  f.Label_rzhu = j.verdict + " 日柱:" + pillarCaption(s.pillars.day, s.nayin[2]);
-  f.Label_szhu = "时柱:" + pillarCaption(s.pillars.hour, s.nayin[3]);
+  f.yearSoundLine = "年柱纳音:" + std::string(s.nayin[0]);
+  f.yearPillarLine = "年柱:" + pillarCaption(s.pillars.year, s.nayin[0]);
+  f.monthPillarLine = "月柱:" + pillarCaption(s.pillars.month, s.nayin[1]);
+  f.dayPillarLine = j.verdict + " 日柱:" + pillarCaption(s.pillars.day, s.nayin[2]);
+  f.hourPillarLine = "时柱:" + pillarCaption(s.pillars.hour, s.nayin[3]);
 
   for (std::size_t k = 0; k < 9; ++k) {
     const LuckPillar& p = s.luckPillars[k];
     const int pair = pairPosition(p.pillar);
     BoardLuckColumn& c = f.luck[k];
-    c.Label_dyliuqin = p.tenGod;
-    c.Label_dyg = StemNames[stemOfPair(pair)];
-    c.Label_dyz = BranchNames[branchOfPair(pair)];
+    c.tenGod = p.tenGod;
+    c.stem = StemNames[stemOfPair(pair)];
+    c.branch = BranchNames[branchOfPair(pair)];
     c.branchVoid = isVoid(s, branchOfPair(pair));
-    c.Label_dysuishu = std::to_string(p.startAge);
-    c.Label_dynian = std::to_string(p.startYear);
-    c.Label_dynianz = std::to_string(p.endYear);
+    c.startAge = std::to_string(p.startAge);
+    c.startYear = std::to_string(p.startYear);
+    c.endYear = std::to_string(p.endYear);
   }
   for (std::size_t n = 0; n < 90; ++n) {
     const AnnualPillar& a = s.annualPillars[n];

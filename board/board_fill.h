@@ -14,30 +14,37 @@
 namespace tess {
 
 struct BoardLuckColumn {
-  std::string Label_dyliuqin, Label_dyg, Label_dyz;  // ten god, stem, branch
-  bool branchVoid = false;                           // the branch drawn bold and italic
-  std::string Label_dysuishu, Label_dynian, Label_dynianz;  // start age, start year, end year
+  std::string tenGod, stem, branch;          // Label_dyliuqin, Label_dyg, Label_dyz
+  bool branchVoid = false;                   // the branch drawn bold and italic
+  std::string startAge, startYear, endYear;  // Label_dysuishu, Label_dynian, Label_dynianz
 };
 
 struct BoardAnnualCell {
-  std::string Label_liunian, Label_lng, Label_lnz;  // age, stem, branch
+  std::string age, stem, branch;  // Label_liunian, Label_lng, Label_lnz
 };
 
-// Indices 0..3 are year, month, day, hour.
+// Each caption names the label it fills. Indices 0..3 are year, month, day, hour.
 struct BoardFill {
-  std::string Label_shi;       // the predictor's line
-  std::string Label_xingming;  // the person's name
-  std::string label_cssj;      // the birth-time block, lines joined by "\r\n"
-  bool cssjWithTrueSolar = false;  // three lines (top 480, height 810) instead of two
-  std::string Label_mingzao, Label_qiyun, Label_jiaoyun;
+  std::string predictorLine;            // Label_shi
+  std::string personName;               // Label_xingming
+  std::string birthTimeLines;           // label_cssj: the birth-time block, lines joined by "\r\n"
+  bool birthTimeWithTrueSolar = false;  // three lines (top 480, height 810) instead of two
+  std::string sexTitle;                 // Label_mingzao: "乾造 " or "坤造 "
+  std::string startOfLuckLine;          // Label_qiyun
+  std::string luckChangeLine;           // Label_jiaoyun
   bool monthBranchVoid = false, hourBranchVoid = false;
-  std::string Label_gejubj, Label_fdy, Label_fds, Label_gjfx;
-  std::array<std::string, 4> tenGods;    // Label_nqin, Label_yqin, Label_rqin ("日"), Label_sqin
-  std::array<std::string, 4> stems, branches;            // Label_ng.., Label_nz..
+  std::string strengthVerdict;          // Label_gejubj
+  std::string monthStemReversalMark;    // Label_fdy: "反" or empty
+  std::string hourStemReversalMark;     // Label_fds: "反" or empty
+  std::string patternAnalysis;          // Label_gjfx
+  std::array<std::string, 4> tenGods;   // Label_nqin, Label_yqin, Label_rqin ("日"), Label_sqin
+  std::array<std::string, 4> stems, branches;                   // Label_ng.., Label_nz..
   std::array<std::uint32_t, 4> stemColours{}, branchColours{};  // red for 用 / 旺, else black
-  std::string Label_kongwang;
-  std::string Label_yzheng, Label_szheng;  // "正" or empty
-  std::string Label_nayin, Label_nzhu, Label_yzhu, Label_rzhu, Label_szhu;
+  std::string voidBranchesLine;                   // Label_kongwang
+  std::string monthUprightMark, hourUprightMark;  // Label_yzheng, Label_szheng: "正" or empty
+  std::string yearSoundLine;                      // Label_nayin
+  // Label_nzhu, Label_yzhu, Label_rzhu, Label_szhu
+  std::string yearPillarLine, monthPillarLine, dayPillarLine, hourPillarLine;
   std::array<BoardLuckColumn, 9> luck;
   std::array<BoardAnnualCell, 90> annual;
 };

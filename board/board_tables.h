@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "casting/vocabulary/vocabulary.h"
+#include "vocabulary/vocabulary.h"
 
 namespace tess::board {
 

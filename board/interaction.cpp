@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "board/board_tables.h"
-#include "casting/vocabulary/vocabulary.h"
+#include "vocabulary/vocabulary.h"
 #include "reading/relations.h"
 
 namespace tess {

@@ -1,7 +1,7 @@
 #include "board/monthly_pillars.h"
 
 #include "calendar/tables.h"
-#include "casting/vocabulary/vocabulary.h"
+#include "vocabulary/vocabulary.h"
 
 namespace tess {
 

@@ -35,10 +35,13 @@ constexpr std::array<std::uint32_t, kLastLunarYear - kFirstLunarYear + 1> kLunar
 };
 // ---- End of the lunar-year data.
 
-constexpr std::array<std::string_view, 10> kStems = {"甲", "乙", "丙", "丁", "戊",
-                                                     "己", "庚", "辛", "壬", "癸"};
-constexpr std::array<std::string_view, 12> kBranches = {"子", "丑", "寅", "卯", "辰", "巳",
-                                                        "午", "未", "申", "酉", "戌", "亥"};
+// Character n (1..count) of a list of three-byte characters, or the empty text.
+std::string_view character(std::string_view list, int n) {
+  constexpr std::size_t kBytes = 3;
+  const auto count = static_cast<int>(list.size() / kBytes);
+  return n >= 1 && n <= count ? list.substr(static_cast<std::size_t>(n - 1) * kBytes, kBytes)
+                              : std::string_view();
+}
 constexpr std::array<std::string_view, 12> kAnimals = {"鼠", "牛", "虎", "兔", "龙", "蛇",
                                                        "马", "羊", "猴", "鸡", "狗", "猪"};
 
@@ -88,8 +91,8 @@ std::optional<std::uint32_t> packedLunarYear(int y) {
   return kLunarYears[y - kFirstLunarYear];
 }
 
-std::string_view stemName(int n) { return at(kStems, n); }
-std::string_view branchName(int n) { return at(kBranches, n); }
+std::string_view stemName(int n) { return character(kStemCharacters, n); }
+std::string_view branchName(int n) { return character(kBranchCharacters, n); }
 std::string_view animalName(int n) { return at(kAnimals, n); }
 std::string_view termName(int n) { return at(kTermNames, n); }
 std::int32_t termMinuteOffset(int n) { return n >= 1 && n <= 24 ? kTermMinutes[n - 1] : 0; }

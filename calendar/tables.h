@@ -15,6 +15,11 @@ constexpr int kLastLunarYear = 2100;
 // bit 16 set when the leap month has 30 days. Read it through lunarYearInfo() (lunar_year.h).
 std::optional<std::uint32_t> packedLunarYear(int y);
 
+// The stems and branches in order, one three-byte UTF-8 character each: the one list of their
+// names, which the program's vocabulary shares.
+inline constexpr std::string_view kStemCharacters = "甲乙丙丁戊己庚辛壬癸";
+inline constexpr std::string_view kBranchCharacters = "子丑寅卯辰巳午未申酉戌亥";
+
 std::string_view stemName(int n);     // 1..10: 甲乙丙丁戊己庚辛壬癸
 std::string_view branchName(int n);   // 1..12: 子丑寅卯辰巳午未申酉戌亥
 std::string_view animalName(int n);   // 1..12: 鼠牛虎兔龙蛇马羊猴鸡狗猪

@@ -1,6 +1,6 @@
 #include "cases/case_query.h"
 
-#include "casting/vocabulary/vocabulary.h"
+#include "vocabulary/vocabulary.h"
 
 namespace tess::cases {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "casting/vocabulary/vocabulary.h"
+#include "vocabulary/vocabulary.h"
 
 namespace tess::cases {
 

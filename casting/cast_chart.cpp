@@ -8,7 +8,7 @@
 #include "casting/equation_of_time.h"
 #include "casting/gazetteer.h"
 #include "casting/summer_time.h"
-#include "casting/vocabulary/vocabulary.h"
+#include "vocabulary/vocabulary.h"
 #include "reading/bone_weight.h"
 #include "reading/liuqin.h"
 #include "reading/strength.h"

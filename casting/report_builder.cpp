@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "calendar/tables.h"
-#include "casting/annual_fortune.h"
-#include "casting/vocabulary/vocabulary.h"
+#include "data/annual_fortune.h"
+#include "vocabulary/vocabulary.h"
 
 namespace tess {
 

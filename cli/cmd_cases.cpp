@@ -18,8 +18,8 @@
 
 #include "cases/case_index.h"
 #include "cases/case_report.h"
-#include "cast_request.h"
-#include "cli_command.h"
+#include "cli/cast_request.h"
+#include "cli/cli_command.h"
 
 namespace {
 

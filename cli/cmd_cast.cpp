@@ -12,7 +12,6 @@
 #include <variant>
 #include <vector>
 
-// The casting headers come before the Qt ones of the RTF writer ("slots" is a Qt macro).
 #include "calendar/engine.h"
 #include "cases/case_report.h"
 #include "casting/cast_chart.h"

@@ -4,7 +4,7 @@
 // them. In this program 财 reads as 偏财 and 才 as 正财; three texts of the 杀 row name 七杀.
 #include <string_view>
 
-#include "casting/annual_fortune.h"
+#include "data/annual_fortune.h"
 
 namespace tess {
 

@@ -2,7 +2,7 @@
 // The year-by-year fortune texts of the report (流年运程).
 #include <string_view>
 
-#include "casting/vocabulary/vocabulary.h"
+#include "vocabulary/vocabulary.h"
 
 namespace tess {
 

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <string_view>
 
-#include "casting/vocabulary/vocabulary.h"
+#include "vocabulary/vocabulary.h"
 #include "data/embedded_data.h"
 
 namespace tess {

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "casting/vocabulary/vocabulary.h"
+#include "vocabulary/vocabulary.h"
 #include "reading/relations.h"
 
 namespace tess {

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "casting/vocabulary/vocabulary.h"
+#include "vocabulary/vocabulary.h"
 #include "reading/strength_texts.h"
 
 namespace tess {

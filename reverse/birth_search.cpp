@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "calendar/datetime.h"
-#include "casting/vocabulary/vocabulary.h"
+#include "vocabulary/vocabulary.h"
 #include "reverse/pillar_lists.h"
 
 namespace tess {

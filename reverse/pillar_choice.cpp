@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "casting/vocabulary/vocabulary.h"
+#include "vocabulary/vocabulary.h"
 #include "reverse/pillar_lists.h"
 
 namespace tess {

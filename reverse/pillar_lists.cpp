@@ -1,6 +1,6 @@
 #include "reverse/pillar_lists.h"
 
-#include "casting/vocabulary/vocabulary.h"
+#include "vocabulary/vocabulary.h"
 
 namespace tess {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "casting/vocabulary/vocabulary.h"
+#include "vocabulary/vocabulary.h"
 #include "reverse/pillar_lists.h"
 
 namespace tess {

@@ -21,8 +21,9 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
 }
 
+# build_all [cmake option...]: configure with the given options, then build everything.
 build_all() {
-  cmake -S "$ROOT" -B "$ROOT/build" -G Ninja
+  cmake -S "$ROOT" -B "$ROOT/build" -G Ninja "$@"
   cmake --build "$ROOT/build" --parallel "$(nproc)"
 }
 

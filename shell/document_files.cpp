@@ -1,6 +1,3 @@
-#include "casting/report_options.h"  // before Qt's headers; decodeOptionsText reads legacy text
-#include "casting/file_name_length.h"
-
 #include "shell/document_files.h"
 
 #include <QDir>
@@ -21,6 +18,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "casting/file_name_length.h"
+#include "casting/report_options.h"
 #include "shell/command_dispatcher.h"
 #include "shell/file_problem.h"
 #include "shell/io/atomic_file.h"

@@ -29,13 +29,13 @@
 #include "shell/option_store.h"
 #include "shell/selection_format.h"
 #include "shell/tool_icons.h"
+#include "ui/qt_text.h"
 
 namespace tess {
 namespace {
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 
-QStringList words(std::string_view s) { return qs(s).split(QLatin1Char(' '), Qt::SkipEmptyParts); }
+QStringList words(std::string_view s) { return qText(s).split(QLatin1Char(' '), Qt::SkipEmptyParts); }
 
 }  // namespace
 
@@ -94,10 +94,10 @@ class FormatCombo : public QComboBox {
 };
 
 void describe(QAction* a, const CommandInfo& c) {
-  a->setText(qs(c.caption));
-  a->setIconText(qs(c.barCaption.empty() ? c.caption : c.barCaption));
-  a->setToolTip(qs(c.tooltip));
-  a->setStatusTip(qs(c.description.empty() ? c.tooltip : c.description));
+  a->setText(qText(c.caption));
+  a->setIconText(qText(c.barCaption.empty() ? c.caption : c.barCaption));
+  a->setToolTip(qText(c.tooltip));
+  a->setStatusTip(qText(c.description.empty() ? c.tooltip : c.description));
   a->setCheckable(c.checkable);
   applyDesktopTool(*a, c.glyph);
 }
@@ -110,19 +110,19 @@ void MainWindow::buildBars() {
   for (const BandInfo& band : bandTable()) {
     if (band.kind != BandKind::Popup) continue;
     auto* m = new QMenu(this);
-    m->setObjectName(qs(band.key));
-    m->setTitle(qs(band.caption));
-    m->setWindowTitle(qs(band.caption));
-    menus_.insert(qs(band.key), m);
+    m->setObjectName(qText(band.key));
+    m->setTitle(qText(band.caption));
+    m->setWindowTitle(qText(band.caption));
+    menus_.insert(qText(band.key), m);
   }
-  for (const MenuTitle& t : menuBarTitles()) menus_.value(qs(t.popupKey))->setTitle(qs(t.title));
+  for (const MenuTitle& t : menuBarTitles()) menus_.value(qText(t.popupKey))->setTitle(qText(t.title));
   dispatcher_->adoptAction(QStringLiteral("miWmingli"), menus_.value(QStringLiteral("mnuMingli"))->menuAction());
   dispatcher_->adoptAction(QStringLiteral("miWKnowledge"),
                            menus_.value(QStringLiteral("mnuKnowledge"))->menuAction());
   dispatcher_->adoptAction(QStringLiteral("miFRecent"), menus_.value(QStringLiteral("mnuRecent"))->menuAction());
   buildFormatCombos();
   buildTabBar();
-  for (const CommandInfo& c : commandTable()) describe(dispatcher_->action(qs(c.key)), c);
+  for (const CommandInfo& c : commandTable()) describe(dispatcher_->action(qText(c.key)), c);
   dispatcher_->action(QStringLiteral("miWWindowList"))->setVisible(false);  // anchor of the list
   // A combo on a bar shows its own tips, not its action's.
   for (QComboBox* combo : {fontNameCombo_, fontSizeCombo_}) {
@@ -134,7 +134,7 @@ void MainWindow::buildBars() {
 
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("mnuMain"));
-  bar->setWindowTitle(qs(findBand("mnuMain")->caption));
+  bar->setWindowTitle(qText(findBand("mnuMain")->caption));
   for (const QString& key : words(findBand("mnuMain")->content)) bar->addMenu(menus_.value(key));
 
   const auto fill = [this](QWidget* target, std::string_view content) {
@@ -149,20 +149,20 @@ void MainWindow::buildBars() {
     }
   };
   for (const BandInfo& band : bandTable()) {
-    if (band.kind == BandKind::Popup) fill(menus_.value(qs(band.key)), band.content);
+    if (band.kind == BandKind::Popup) fill(menus_.value(qText(band.key)), band.content);
   }
   connect(menus_.value(QStringLiteral("mnuWindow")), &QMenu::aboutToShow, this, &MainWindow::fillWindowMenu);
 
   for (const char* key : {"barStandard", "barFormat"}) {
     const BandInfo* band = findBand(key);
-    auto* tb = new QToolBar(qs(band->caption), this);
-    tb->setObjectName(qs(band->key));
+    auto* tb = new QToolBar(qText(band->caption), this);
+    tb->setObjectName(qText(band->key));
     tb->setIconSize(QSize(20, 20));
     tb->setToolButtonStyle(Qt::ToolButtonIconOnly);
     if (toolBars_.size() == 1) addToolBarBreak();
     addToolBar(Qt::TopToolBarArea, tb);
     fill(tb, band->content);
-    toolBars_.insert(qs(band->key), tb);
+    toolBars_.insert(qText(band->key), tb);
   }
   // The folder tools open their popups at once, like menu entries.
   QToolBar* standard = toolBars_.value(QStringLiteral("barStandard"));

@@ -6,6 +6,7 @@
 #include "casting/font_size_names.h"
 #include "shell/io/atomic_file.h"
 #include "shell/program_folder.h"
+#include "ui/qt_text.h"
 
 namespace tess {
 
@@ -57,7 +58,7 @@ QString pointsToFontSizeName(const QString& pointsText) {
 
 QStringList fontSizeList() {
   QStringList list;
-  for (auto s : kFontSizeChoices) list << QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+  for (auto s : kFontSizeChoices) list << qText(s);
   return list;
 }
 

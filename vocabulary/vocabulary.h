@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "calendar/tables.h"
+
 namespace tess {
 
 inline constexpr int kStemCount = 10;
@@ -25,8 +27,8 @@ struct OneBased {
 // "甲乙丙丁戊己庚辛壬癸" and "子丑寅卯辰巳午未申酉戌亥", one UTF-8 character per entry.
 extern const OneBased<std::string_view, kStemCount> StemNames;
 extern const OneBased<std::string_view, kBranchCount> BranchNames;
-inline constexpr std::string_view kStemText = "甲乙丙丁戊己庚辛壬癸";
-inline constexpr std::string_view kBranchText = "子丑寅卯辰巳午未申酉戌亥";
+inline constexpr std::string_view kStemText = vestrel::kStemCharacters;
+inline constexpr std::string_view kBranchText = vestrel::kBranchCharacters;
 
 // SixtyJiazi[i]: stem (i-1) mod 10 + 1 followed by branch (i-1) mod 12 + 1 (1 甲子 … 60 癸亥).
 extern const OneBased<std::string_view, kPairCount> SixtyJiazi;

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "board/interaction.h"
-#include "board/ui/frmbzfx.h"
+#include "board/ui/analysis_board.h"
 #include "calendar/engine.h"
 #include "casting/cast_chart.h"
 
@@ -47,7 +47,7 @@ void BM_PointCell(benchmark::State& state) {
   static char name[] = "bench_board";
   static char* argv[] = {name, nullptr};
   static QApplication app(argc, argv);
-  tess::frmbzfx board(nullptr, [] { return QDateTime(QDate(2024, 1, 5), QTime(9, 3, 7)); });
+  tess::AnalysisBoard board(nullptr, [] { return QDateTime(QDate(2024, 1, 5), QTime(9, 3, 7)); });
   board.fillBoard(exampleChart(), exampleRequest(), "", 0);
   board.show();
   std::int64_t i = 0;

@@ -12,7 +12,7 @@
 
 #include "cases/case_index.h"
 #include "cases/case_report.h"
-#include "casting/vocabulary/vocabulary.h"
+#include "vocabulary/vocabulary.h"
 
 namespace {
 

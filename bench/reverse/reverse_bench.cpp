@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "calendar/engine.h"
-#include "casting/vocabulary/vocabulary.h"
+#include "vocabulary/vocabulary.h"
 #include "reverse/birth_search.h"
 #include "reverse/typed_pillars.h"
 

@@ -1,6 +1,6 @@
 // RTF of a full chart report (bone weight and the 90-year fortune, about 400 lines, bold header,
 // red arrows): saving the report document and opening the saved file, one per iteration.
-#include "calendar/engine.h"  // casting headers before Qt's, which define "slots"
+#include "calendar/engine.h"
 #include "casting/cast_chart.h"
 #include "casting/report_builder.h"
 #include "casting/report_options.h"

@@ -1,4 +1,4 @@
-#include "board/ui/frmbzfx.h"
+#include "board/ui/analysis_board.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -26,15 +26,15 @@ constexpr std::array<int, 4> kBranchArrowX{1980, 3255, 4480, 5700};
 constexpr int kCollapsedWidth = 8200;
 constexpr int kExpandedWidth = 15440;
 
-QString indexed(const char* name, int i) { return frmbzfx::indexedName(name, i); }
+QString indexed(const char* name, int i) { return AnalysisBoard::indexedName(name, i); }
 
 }  // namespace
 
-QString frmbzfx::indexedName(const char* name, int i) {
+QString AnalysisBoard::indexedName(const char* name, int i) {
   return QString::fromLatin1(name) + QLatin1Char('_') + QString::number(i);
 }
 
-frmbzfx::frmbzfx(QWidget* parent, Clock clock)
+AnalysisBoard::AnalysisBoard(QWidget* parent, Clock clock)
     : QWidget(parent),
       clock_(clock ? std::move(clock) : Clock([] { return QDateTime::currentDateTime(); })),
       engine_(std::make_unique<vestrel::EngineCalendar>()) {
@@ -56,11 +56,11 @@ frmbzfx::frmbzfx(QWidget* parent, Clock clock)
                                                                t.hour(), t.minute(), t.second())));
 }
 
-frmbzfx::~frmbzfx() = default;
+AnalysisBoard::~AnalysisBoard() = default;
 
-int frmbzfx::px(int twips) const { return (twips * logicalDpiX() + 720) / 1440; }
+int AnalysisBoard::px(int twips) const { return (twips * logicalDpiX() + 720) / 1440; }
 
-QLabel* frmbzfx::addLabel(const QString& name, int x, int y, double points, const QString& text,
+QLabel* AnalysisBoard::addLabel(const QString& name, int x, int y, double points, const QString& text,
                           bool bold) {
   auto* l = new QLabel(this);
   l->setObjectName(name);
@@ -77,13 +77,13 @@ QLabel* frmbzfx::addLabel(const QString& name, int x, int y, double points, cons
 }
 
 // A label of fixed place and size (twips), its text top-left inside.
-static void fixBox(frmbzfx& board, QLabel* l, int width, int height) {
+static void fixBox(AnalysisBoard& board, QLabel* l, int width, int height) {
   l->setProperty(kFixedBox, true);
   l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   l->resize(board.px(width), board.px(height));
 }
 
-void frmbzfx::build() {
+void AnalysisBoard::build() {
   // ---- left half ----
   addLabel({}, 240, 120, 9, QStringLiteral("求测人姓名"));
   addLabel(QStringLiteral("Label_xingming"), 1320, 120, 9);
@@ -112,11 +112,11 @@ void frmbzfx::build() {
   addLabel(QStringLiteral("Label_mingzao"), 600, 2220, 9);
   addLabel(QStringLiteral("Label_kongwang"), 6600, 2550, 9);
 
-  command1_ = new QPushButton(QStringLiteral("保存本页"), this);
-  command1_->setObjectName(QStringLiteral("Command1"));
-  command1_->setToolTip(QStringLiteral("以图片形式保存在程序文件夹"));
-  command1_->setGeometry(px(6600), px(2880), px(1215), px(375));
-  connect(command1_, &QPushButton::clicked, this, [this] { savePage(); });
+  saveButton_ = new QPushButton(QStringLiteral("保存本页"), this);
+  saveButton_->setObjectName(QStringLiteral("Command1"));
+  saveButton_->setToolTip(QStringLiteral("以图片形式保存在程序文件夹"));
+  saveButton_->setGeometry(px(6600), px(2880), px(1215), px(375));
+  connect(saveButton_, &QPushButton::clicked, this, [this] { savePage(); });
 
   addLabel(QStringLiteral("Label_nayin"), 255, 3000, 9);
   const char* rowCaptions[] = {"大运>", "始于>", "流年>", "止于>"};
@@ -126,17 +126,17 @@ void frmbzfx::build() {
   for (int k = 0; k < 9; ++k) {
     const int x = 840 + 810 * k;
     addLabel(indexed("Label_dyliuqin", k), x, 3480, 9);
-    dyg_[k] = addLabel(indexed("Label_dyg", k), x, 3720, 9);
-    dyz_[k] = addLabel(indexed("Label_dyz", k), 1080 + 810 * k, 3720, 9);
+    luckStems_[k] = addLabel(indexed("Label_dyg", k), x, 3720, 9);
+    luckBranches_[k] = addLabel(indexed("Label_dyz", k), 1080 + 810 * k, 3720, 9);
     addLabel(indexed("Label_dysuishu", k), 945 + 810 * k, 3960, 9);
     addLabel(indexed("Label_dynian", k), x, 4200, 9);
     addLabel(indexed("Label_dynianz", k), x, 7760, 9);
     for (int r = 0; r < 10; ++r) {
       const int n = 10 * k + r;
-      liunian_[n] = addLabel(indexed("Label_liunian", n), 600 + 810 * k, kAnnualRowY[r], 9);
-      lng_[n] = addLabel(indexed("Label_lng", n), x, kAnnualRowY[r], 9);
-      lnz_[n] = addLabel(indexed("Label_lnz", n), 1080 + 810 * k, kAnnualRowY[r], 9);
-      for (QLabel* l : {liunian_[n], lng_[n], lnz_[n]}) {
+      annualAges_[n] = addLabel(indexed("Label_liunian", n), 600 + 810 * k, kAnnualRowY[r], 9);
+      annualStems_[n] = addLabel(indexed("Label_lng", n), x, kAnnualRowY[r], 9);
+      annualBranches_[n] = addLabel(indexed("Label_lnz", n), 1080 + 810 * k, kAnnualRowY[r], 9);
+      for (QLabel* l : {annualAges_[n], annualStems_[n], annualBranches_[n]}) {
         l->setProperty("cell", n);
         l->setMouseTracking(true);
         l->installEventFilter(this);
@@ -151,8 +151,8 @@ void frmbzfx::build() {
     f->setGeometry(px(810), px(4530), px(500), px(280));
     return f;
   };
-  shubiao_ = makeFrame("Shape_shubiao");
-  shubiaoDY_ = makeFrame("Shape_shubiaoDY");
+  annualPointer_ = makeFrame("Shape_shubiao");
+  luckPointer_ = makeFrame("Shape_shubiaoDY");
 
   // ---- right half ----
   addLabel({}, 8040, 120, 9, QStringLiteral("预测师 "));
@@ -161,14 +161,14 @@ void frmbzfx::build() {
   shouqi->installEventFilter(this);
   shouqi->setCursor(Qt::PointingHandCursor);
 
-  command2_ = new QPushButton(QStringLiteral("显示【格局分析】"), this);
-  command2_->setObjectName(QStringLiteral("Command2"));
-  command2_->setGeometry(px(10200), px(315), px(1875), px(315));
-  connect(command2_, &QPushButton::clicked, this, &frmbzfx::togglePattern);
-  command3_ = new QPushButton(QStringLiteral("显示【说明】"), this);
-  command3_->setObjectName(QStringLiteral("Command3"));
-  command3_->setGeometry(px(12300), px(315), px(1875), px(315));
-  connect(command3_, &QPushButton::clicked, this, &frmbzfx::toggleUsage);
+  patternButton_ = new QPushButton(QStringLiteral("显示【格局分析】"), this);
+  patternButton_->setObjectName(QStringLiteral("Command2"));
+  patternButton_->setGeometry(px(10200), px(315), px(1875), px(315));
+  connect(patternButton_, &QPushButton::clicked, this, &AnalysisBoard::togglePattern);
+  usageButton_ = new QPushButton(QStringLiteral("显示【说明】"), this);
+  usageButton_->setObjectName(QStringLiteral("Command3"));
+  usageButton_->setGeometry(px(12300), px(315), px(1875), px(315));
+  connect(usageButton_, &QPushButton::clicked, this, &AnalysisBoard::toggleUsage);
 
   addLabel({}, 8040, 360, 9, QStringLiteral("【大运流年作用命局】"));
   fixBox(*this, addLabel(QStringLiteral("Label8"), 8160, 720, 9), 3480, 240);
@@ -223,7 +223,7 @@ void frmbzfx::build() {
 
 // ---------------------------------------------------------------- drawing
 
-void frmbzfx::paintEvent(QPaintEvent*) {
+void AnalysisBoard::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setPen(QPen(palette().color(QPalette::WindowText), 1));
   const auto rect = [&](int x, int y, int w, int h) { p.drawRect(px(x), px(y), px(w), px(h)); };
@@ -244,7 +244,7 @@ void frmbzfx::paintEvent(QPaintEvent*) {
 
 // ---------------------------------------------------------------- events
 
-bool frmbzfx::event(QEvent* e) {
+bool AnalysisBoard::event(QEvent* e) {
   switch (e->type()) {
     case QEvent::ParentChange:
       hookSubWindowActivation();
@@ -259,14 +259,14 @@ bool frmbzfx::event(QEvent* e) {
   return QWidget::event(e);
 }
 
-void frmbzfx::hookSubWindowActivation() {
+void AnalysisBoard::hookSubWindowActivation() {
   auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
   if (!sub || subWindowHooked_) return;
   subWindowHooked_ = true;
-  connect(sub, &QMdiSubWindow::aboutToActivate, this, &frmbzfx::activate);
+  connect(sub, &QMdiSubWindow::aboutToActivate, this, &AnalysisBoard::activate);
 }
 
-bool frmbzfx::eventFilter(QObject* watched, QEvent* e) {
+bool AnalysisBoard::eventFilter(QObject* watched, QEvent* e) {
   auto* l = qobject_cast<QLabel*>(watched);
   if (!l) return QWidget::eventFilter(watched, e);
   if (l->objectName() == QLatin1String("Label_shouqi")) {
@@ -278,20 +278,20 @@ bool frmbzfx::eventFilter(QObject* watched, QEvent* e) {
   const int n = cell.toInt();
   if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) {
     pointCell(n);
-  } else if (e->type() == QEvent::MouseButtonRelease && l != liunian_[n]) {
+  } else if (e->type() == QEvent::MouseButtonRelease && l != annualAges_[n]) {
     auto* me = static_cast<QMouseEvent*>(e);
     if (me->button() == Qt::LeftButton) showMonthlyPillars(n, me->globalPosition().toPoint());
   }
   return false;
 }
 
-void frmbzfx::mouseMoveEvent(QMouseEvent* e) {
+void AnalysisBoard::mouseMoveEvent(QMouseEvent* e) {
   // Moves over a label or button belong to that control; only the bare board counts.
   if (!childAt(e->position().toPoint())) pointBackground();
   QWidget::mouseMoveEvent(e);
 }
 
-void frmbzfx::closeEvent(QCloseEvent* e) {
+void AnalysisBoard::closeEvent(QCloseEvent* e) {
   // The user's close box hides the board; closing for any other reason (the program ending)
   // closes it.
   if (e->spontaneous()) {
@@ -302,32 +302,32 @@ void frmbzfx::closeEvent(QCloseEvent* e) {
   QWidget::closeEvent(e);
 }
 
-QWidget* frmbzfx::frameWindow() {
+QWidget* AnalysisBoard::frameWindow() {
   if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) return sub;
   return this;
 }
 
 // ---------------------------------------------------------------- buttons
 
-void frmbzfx::togglePattern() {
+void AnalysisBoard::togglePattern() {
   QLabel* l = label(QStringLiteral("Label_gjfx"));
   const bool show = l->isHidden();
   l->setVisible(show);
   if (show) l->raise();
-  command2_->setText(show ? QStringLiteral("隐藏【格局分析】")
+  patternButton_->setText(show ? QStringLiteral("隐藏【格局分析】")
                                     : QStringLiteral("显示【格局分析】"));
 }
 
-void frmbzfx::toggleUsage() {
+void AnalysisBoard::toggleUsage() {
   QLabel* l = label(QStringLiteral("Label2"));
   const bool show = l->isHidden();
   l->setVisible(show);
   if (show) l->raise();
-  command3_->setText(show ? QStringLiteral("隐藏【说明】") : QStringLiteral("显示【说明】"));
+  usageButton_->setText(show ? QStringLiteral("隐藏【说明】") : QStringLiteral("显示【说明】"));
   setBoxText(l, boardUsageText());
 }
 
-void frmbzfx::toggleCollapsed() {
+void AnalysisBoard::toggleCollapsed() {
   QWidget* w = frameWindow();
   if (w->isMaximized()) w->showNormal();
   collapsed_ = !collapsed_;

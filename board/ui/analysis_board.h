@@ -1,5 +1,5 @@
 #pragma once
-// frmbzfx, the analysis board (命局全面分析): the last cast chart on one page. Left half: the
+// The analysis board (命局全面分析, object name frmbzfx): the last cast chart on one page. Left half: the
 // pillars with ten gods and marks, the birth-time block, the luck pillars and the 9 × 10 grid
 // of annual pillars; right half: the reading of the pointed luck step and year, and two
 // overlays (pattern text, usage text). Pointing at an annual cell reads it; clicking its stem
@@ -32,15 +32,15 @@ class QFrame;
 
 namespace tess {
 
-class frmbzfx : public QWidget {
+class AnalysisBoard : public QWidget {
   Q_OBJECT
  public:
   using Clock = std::function<QDateTime()>;
 
   // `clock` gives the time now (the consultation date, this year, the picture's name);
   // the system clock by default.
-  explicit frmbzfx(QWidget* parent = nullptr, Clock clock = {});
-  ~frmbzfx() override;
+  explicit AnalysisBoard(QWidget* parent = nullptr, Clock clock = {});
+  ~AnalysisBoard() override;
 
   // Shows a newly cast chart. The caller then shows the board and brings it to the front.
   void fillBoard(const ChartState& chart, const ChartRequest& request, const ReportOptions& options);
@@ -54,7 +54,7 @@ class frmbzfx : public QWidget {
   // What happens each time the board becomes the active window.
   void activate();
 
-  int pointedCell() const { return xx_; }         // xx
+  int pointedCell() const { return pointedCell_; }         // xx
   int pointedYear() const { return pointedYear_; }  // the year of the monthly-pillar menu
 
   // The monthly pillars of annual cell n's year, popped up at `globalPos`. The menu is the main
@@ -106,21 +106,21 @@ class frmbzfx : public QWidget {
 
   Clock clock_;
   QHash<QString, QLabel*> labels_;
-  std::array<QLabel*, 9> dyg_{}, dyz_{};
-  std::array<QLabel*, 90> liunian_{}, lng_{}, lnz_{};
-  QPushButton* command1_ = nullptr;
-  QPushButton* command2_ = nullptr;
-  QPushButton* command3_ = nullptr;
-  QFrame* shubiao_ = nullptr;
-  QFrame* shubiaoDY_ = nullptr;
+  std::array<QLabel*, 9> luckStems_{}, luckBranches_{};
+  std::array<QLabel*, 90> annualAges_{}, annualStems_{}, annualBranches_{};
+  QPushButton* saveButton_ = nullptr;
+  QPushButton* patternButton_ = nullptr;
+  QPushButton* usageButton_ = nullptr;
+  QFrame* annualPointer_ = nullptr;
+  QFrame* luckPointer_ = nullptr;
   QMenu* ownMenu_ = nullptr;
-  QImage picture1_;  // the page as last captured for saving
+  QImage savedPicture_;  // the page as last captured for saving
 
   std::unique_ptr<ChartState> chart_;
   std::unique_ptr<vestrel::CalendarMethods> engine_;
   vestrel::CalendarMethods* calendar_ = nullptr;
   bool collapsed_ = false;
-  int xx_ = 0;
+  int pointedCell_ = 0;
   int pointedYear_ = 0;
   QString lastSavedPath_;
   bool subWindowHooked_ = false;

@@ -1,5 +1,5 @@
 // The reading of the pointed annual cell written into the board, and the monthly-pillar popup.
-#include "board/ui/frmbzfx.h"
+#include "board/ui/analysis_board.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -9,13 +9,13 @@
 
 #include "board/monthly_pillars.h"
 #include "board/ui/label_text.h"
-#include "casting/vocabulary/vocabulary.h"
+#include "vocabulary/vocabulary.h"
 #include "shell/main_window.h"
 
 namespace tess {
 namespace {
 
-QString indexed(const char* name, int i) { return frmbzfx::indexedName(name, i); }
+QString indexed(const char* name, int i) { return AnalysisBoard::indexedName(name, i); }
 
 // The date, and the time when it is not midnight, in the program locale's short formats.
 QString generalDateText(vestrel::DateTime t) {
@@ -28,17 +28,17 @@ QString generalDateText(vestrel::DateTime t) {
 
 }  // namespace
 
-void frmbzfx::pointCell(int n) {
+void AnalysisBoard::pointCell(int n) {
   if (!chart_ || n < 0 || n >= 90) return;
   applyReading(readInteraction(*chart_, n));
 }
 
-void frmbzfx::applyReading(const InteractionReading& r) {
+void AnalysisBoard::applyReading(const InteractionReading& r) {
   const int n = r.cell, k = r.luckColumn;
-  shubiao_->move(lng_[n]->x() - px(30), lng_[n]->y() - px(30));
-  shubiaoDY_->move(dyg_[k]->x() - px(30), dyg_[k]->y() - px(30));
+  annualPointer_->move(annualStems_[n]->x() - px(30), annualStems_[n]->y() - px(30));
+  luckPointer_->move(luckStems_[k]->x() - px(30), luckStems_[k]->y() - px(30));
   pointedYear_ = r.pointedYear;
-  xx_ = n;
+  pointedCell_ = n;
 
   const auto set = [this](const char* name, std::string_view text) {
     setCaption(label(QString::fromLatin1(name)), text);
@@ -107,10 +107,10 @@ void frmbzfx::applyReading(const InteractionReading& r) {
   }
 }
 
-QMenu* frmbzfx::showMonthlyPillars(int n, const QPoint& globalPos) {
+QMenu* AnalysisBoard::showMonthlyPillars(int n, const QPoint& globalPos) {
   if (n < 0 || n >= 90) return nullptr;
   // The stem decides the months, whether the stem or the branch was clicked.
-  const QString caption = lng_[n]->text();
+  const QString caption = annualStems_[n]->text();
   const int stem = stemNumber(caption.left(1).toStdString());
   const auto months = monthlyPillars(stem, pointedYear_, *calendar_);
   if (!months) return nullptr;

@@ -1,5 +1,5 @@
 // Saving the page: the board's own pixels as a BMP file in the program folder.
-#include "board/ui/frmbzfx.h"
+#include "board/ui/analysis_board.h"
 
 #include <QDir>
 #include <QLabel>
@@ -11,7 +11,7 @@
 
 namespace tess {
 
-bool frmbzfx::savePage() {
+bool AnalysisBoard::savePage() {
   const QDateTime now = clock_();
   const QDate d = now.date();
   const QTime t = now.time();
@@ -19,17 +19,17 @@ bool frmbzfx::savePage() {
       label(QStringLiteral("Label_xingming"))->property("fullName").toString().toStdString(),
       vestrel::DateTime::fromCivil(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()));
 
-  picture1_ = (collapsed_ ? grab(QRect(0, 0, std::min(width(), px(kLeftHalfWidth)), height())) : grab()).toImage();
+  savedPicture_ = (collapsed_ ? grab(QRect(0, 0, std::min(width(), px(kLeftHalfWidth)), height())) : grab()).toImage();
   const QString folder = programFolder();
   const QString path = folder + QLatin1Char('/') + QString::fromStdString(name) +
                        QStringLiteral(".BMP");
-  bool saved = !picture1_.isNull() && QDir().mkpath(folder);
+  bool saved = !savedPicture_.isNull() && QDir().mkpath(folder);
   if (saved) {
     saved = bool(writeFileAtomically(
-        path, [this](QIODevice& device) { return picture1_.save(&device, "BMP"); }));
+        path, [this](QIODevice& device) { return savedPicture_.save(&device, "BMP"); }));
   }
   if (saved) lastSavedPath_ = path;
-  command1_->setText(saved ? QStringLiteral("存好了") : QStringLiteral("保存失败"));
+  saveButton_->setText(saved ? QStringLiteral("存好了") : QStringLiteral("保存失败"));
   return saved;
 }
 

@@ -1,4 +1,4 @@
-#include "board/ui/frmbzfx.h"
+#include "board/ui/analysis_board.h"
 #include "reverse/birth_form_target.h"
 
 #include <QPointer>
@@ -9,8 +9,8 @@
 namespace tess {
 
 QWidget* createAnalysisBoard(MainWindow& window) {
-  auto* board = new frmbzfx;
-  QPointer<frmbzfx> guard(board);
+  auto* board = new AnalysisBoard;
+  QPointer<AnalysisBoard> guard(board);
   window.setMonthMenuHooks(
       [guard] { return guard ? guard->pointedYear() : 0; },
       [&window](const QDate& first) {

@@ -10,12 +10,13 @@
 #include <string_view>
 
 #include "shell/color_number.h"
+#include "ui/qt_text.h"
 
 namespace tess {
 
 // A label shows line breaks as "\n"; the board's texts carry "\r\n".
 inline QString labelText(std::string_view text) {
-  QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  QString s = qText(text);
   s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   return s;
 }

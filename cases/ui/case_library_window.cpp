@@ -19,7 +19,7 @@
 
 #include "cases/case_report.h"
 #include "cases/ui/case_table_model.h"
-#include "casting/vocabulary/vocabulary.h"
+#include "vocabulary/vocabulary.h"
 
 namespace tess::cases {
 

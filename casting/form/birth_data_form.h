@@ -1,5 +1,5 @@
 #pragma once
-// frmwnl: the birth-data form. The user picks the birth date on the perpetual calendar
+// The birth-data form (object name frmwnl). The user picks the birth date on the perpetual calendar
 // Vestrel1 (a Vestrel control created by its class identity and called by dispatch number),
 // chooses hour, minute, sex, name and options, and casts the chart with Command1: the form
 // reads its controls into a ChartRequest, castChart answers with the chart, and the report
@@ -32,15 +32,15 @@ class DropDownList;
 class MainWindow;
 class ReportDocument;
 
-class frmwnl : public QWidget, public BirthFormTarget {
+class BirthDataForm : public QWidget, public BirthFormTarget {
   Q_OBJECT
  public:
   using Clock = std::function<vestrel::DateTime()>;
 
   // window: the main window whose documents receive the reports; without one a cast only
   // computes the chart.
-  explicit frmwnl(MainWindow* window = nullptr, QWidget* parent = nullptr);
-  ~frmwnl() override;
+  explicit BirthDataForm(MainWindow* window = nullptr, QWidget* parent = nullptr);
+  ~BirthDataForm() override;
 
   // BirthFormTarget
   void setCalendarValue(double automationDate) override;
@@ -97,14 +97,14 @@ class frmwnl : public QWidget, public BirthFormTarget {
   bool precise_ = false;
   Clock clock_;
 
-  QGroupBox *frame1_, *frame2_;
-  std::array<QRadioButton*, 2> option1_;
-  QComboBox *combo2_, *combo3_;
-  QLineEdit* text1_;
-  QCheckBox *check1_, *check2_, *checkSzhp_, *check3_, *check4_;
-  DropDownList *comSheng_, *comXian_;
-  QLabel* label1_;
-  QPushButton* command1_;
+  QGroupBox *sexFrame_, *hourFrame_;
+  std::array<QRadioButton*, 2> sexOptions_;
+  QComboBox *hourList_, *minuteList_;
+  QLineEdit* nameBox_;
+  QCheckBox *boneWeightBox_, *annualFortuneBox_, *horizontalBox_, *trueSolarBox_, *summerTimeBox_;
+  DropDownList *provinceList_, *countyList_;
+  QLabel* messageLabel_;
+  QPushButton* castButton_;
 };
 
 }  // namespace tess

@@ -11,14 +11,11 @@
 #include "shell/main_window.h"
 #include "shell/report_document.h"
 #include "shell/rtf/rtf_textdocument.h"
+#include "ui/qt_text.h"
 
 namespace tess {
 
 namespace {
-
-QString qText(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 QTextCharFormat insertionFormat(const ReportOptions& options) {
   QTextCharFormat format;

@@ -1,5 +1,5 @@
 #pragma once
-// frmftbz: the reverse lookup window. Four pillars chosen in six lists (方式一) or typed as
+// The reverse lookup window (object name frmftbz). Four pillars chosen in six lists (方式一) or typed as
 // eight characters (方式二) are searched in the chosen candidate year; the date-time found goes
 // to the birth-data form, and every date-time of 1901-2100 that carries them is listed below.
 #include <QWidget>
@@ -23,13 +23,13 @@ namespace tess {
 
 class BirthFormTarget;
 
-class frmftbz : public QWidget {
+class ReverseLookupWindow : public QWidget {
   Q_OBJECT
  public:
-  // birthForm: the birth-data form (frmwnl) once it exists. When it implements
+  // birthForm: the birth-data form (BirthDataForm) once it exists. When it implements
   // BirthFormTarget it receives the found dates and its calendar control answers the search
   // (the calendar engine answers otherwise); the window opens just right of it.
-  explicit frmftbz(std::function<QWidget*()> birthForm = {}, QWidget* parent = nullptr);
+  explicit ReverseLookupWindow(std::function<QWidget*()> birthForm = {}, QWidget* parent = nullptr);
 
   // The choice of the six lists and the chosen candidate year, as the lists show them.
   PillarChoice currentChoice() const;
@@ -70,11 +70,11 @@ class frmftbz : public QWidget {
   vestrel::EngineCalendar engine_;
   bool placed_ = false;
 
-  QComboBox *combo1_, *combo11_, *combo2_, *combo3_, *combo31_, *combo4_;
-  std::array<QRadioButton*, 4> options_;
-  QPushButton *command1_, *command2_;
-  QLineEdit* text1_;
-  QLabel *label1_, *label8_;
+  QComboBox *yearStemList_, *yearBranchList_, *monthList_, *dayStemList_, *dayBranchList_, *hourList_;
+  std::array<QRadioButton*, 4> candidateYearOptions_;
+  QPushButton *listSearchButton_, *typedSearchButton_;
+  QLineEdit* typedPillarsBox_;
+  QLabel *messageLabel_, *typedCaptionLabel_;
   QListWidget* results_;
 };
 

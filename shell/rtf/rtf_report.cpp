@@ -1,9 +1,7 @@
-// The casting headers come before any Qt header: they use "slots" as a name, which Qt's
-// headers define as a macro.
+#include "shell/rtf/rtf_report.h"
+
 #include "casting/report_builder.h"
 #include "casting/report_options.h"
-
-#include "shell/rtf/rtf_report.h"
 #include "shell/rtf/rtf_writer.h"
 
 namespace tess::rtf {

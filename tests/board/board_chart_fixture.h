@@ -8,7 +8,7 @@
 
 #include "casting/cast_chart.h"
 #include "casting/chart_state.h"
-#include "casting/vocabulary/vocabulary.h"
+#include "vocabulary/vocabulary.h"
 
 namespace tess::boardtest {
 

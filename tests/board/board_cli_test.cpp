@@ -42,7 +42,7 @@ CliRun run(const std::string& arguments, const std::string& input = {}) {
 class BoardCli : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!fs::exists(cliPath())) GTEST_SKIP() << "tessarimbolux-cli is not built";
+    ASSERT_TRUE(fs::exists(cliPath())) << "tessarimbolux-cli is not built beside the tests";
   }
 };
 

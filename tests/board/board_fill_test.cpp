@@ -33,8 +33,8 @@ TEST_P(ZhengMarks, FollowPolarities) {
   ChartRequest r;
   r.sex = c.sex;
   const BoardFill f = boardFill(s, r, "", c.principle);
-  EXPECT_EQ(f.Label_yzheng, c.monthMark);
-  EXPECT_EQ(f.Label_szheng, c.hourMark);
+  EXPECT_EQ(f.monthUprightMark, c.monthMark);
+  EXPECT_EQ(f.hourUprightMark, c.hourMark);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -65,23 +65,23 @@ TEST(BoardFill, CaptionsOfACastChart) {
   ChartRequest r;
   const ChartState s = castExample(r);
   const BoardFill f = boardFill(s, r, "预测师 王五", 0);
-  EXPECT_EQ(f.Label_shi, "预测师 王五");
-  EXPECT_EQ(f.Label_xingming, "李四");
-  EXPECT_EQ(f.label_cssj, "(北京时间)  公历 1990年06月10日08时30分  " + s.lunarDateText + "   " +
+  EXPECT_EQ(f.predictorLine, "预测师 王五");
+  EXPECT_EQ(f.personName, "李四");
+  EXPECT_EQ(f.birthTimeLines, "(北京时间)  公历 1990年06月10日08时30分  " + s.lunarDateText + "   " +
                               s.lunarHourBranch + "时\r\n出生地:--");
-  EXPECT_FALSE(f.cssjWithTrueSolar);
+  EXPECT_FALSE(f.birthTimeWithTrueSolar);
   EXPECT_EQ(s.lunarHourBranch, "辰");
-  EXPECT_EQ(f.Label_mingzao, "乾造 ");
-  EXPECT_EQ(f.Label_qiyun, "起运:命主从" + s.qiyunText + "起运");
-  EXPECT_EQ(f.Label_jiaoyun, "交运:命主于公历  " + std::to_string(s.luckStartYear) + "年 " +
+  EXPECT_EQ(f.sexTitle, "乾造 ");
+  EXPECT_EQ(f.startOfLuckLine, "起运:命主从" + s.qiyunText + "起运");
+  EXPECT_EQ(f.luckChangeLine, "交运:命主于公历  " + std::to_string(s.luckStartYear) + "年 " +
                                  std::to_string(s.jiaoyunMonth) + "月 " +
                                  std::to_string(s.jiaoyunDay) + "日交运");
-  EXPECT_EQ(f.Label_rzhu.rfind(s.strength.verdict + " 日柱:" + s.pillars.day + " ", 0), 0u);
-  EXPECT_EQ(f.Label_gjfx, "此八字:" + s.strength.text + "\r\n\r\n" + s.liuqinText);
+  EXPECT_EQ(f.dayPillarLine.rfind(s.strength.verdict + " 日柱:" + s.pillars.day + " ", 0), 0u);
+  EXPECT_EQ(f.patternAnalysis, "此八字:" + s.strength.text + "\r\n\r\n" + s.liuqinText);
   EXPECT_EQ(f.tenGods[2], "日");
-  EXPECT_EQ(f.Label_nayin, "年柱纳音:" + std::string(s.nayin[0]));
-  for (int k = 0; k < 9; ++k) EXPECT_EQ(f.luck[k].Label_dyg + f.luck[k].Label_dyz, s.luckPillars[k].pillar);
-  EXPECT_EQ(f.annual[0].Label_liunian, std::to_string(s.annualPillars[0].age));
+  EXPECT_EQ(f.yearSoundLine, "年柱纳音:" + std::string(s.nayin[0]));
+  for (int k = 0; k < 9; ++k) EXPECT_EQ(f.luck[k].stem + f.luck[k].branch, s.luckPillars[k].pillar);
+  EXPECT_EQ(f.annual[0].age, std::to_string(s.annualPillars[0].age));
 }
 
 TEST(BoardFill, TrueSolarBlockHasThreeLines) {
@@ -97,8 +97,8 @@ TEST(BoardFill, TrueSolarBlockHasThreeLines) {
   ChartState s;
   ASSERT_TRUE(castChart(r, calendar, s));
   const BoardFill f = boardFill(s, r, "", 0);
-  EXPECT_TRUE(f.cssjWithTrueSolar);
-  const std::string& t = f.label_cssj;
+  EXPECT_TRUE(f.birthTimeWithTrueSolar);
+  const std::string& t = f.birthTimeLines;
   const std::size_t second = t.find("\r\n") + 2, third = t.find("\r\n", second) + 2;
   // 116.46°E on 10 February: 29 minutes before Beijing time.
   EXPECT_EQ(s.solarCorrection, -29);

@@ -1,6 +1,6 @@
 // The analysis board window: fill, activation, the pointer, overlays, collapse, the monthly
 // pillars routed through the main window, and saving the page.
-#include "board/ui/frmbzfx.h"
+#include "board/ui/analysis_board.h"
 #include "reverse/birth_form_target.h"
 #include "tests/board/board_chart_fixture.h"
 
@@ -49,7 +49,7 @@ class FakeBirthForm : public QWidget, public BirthFormTarget {
 class BoardTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<frmbzfx> board;
+  std::unique_ptr<AnalysisBoard> board;
   ChartRequest request;
 
   QLabel* L(const QString& name) {
@@ -62,7 +62,7 @@ class BoardTest : public QObject {
  private slots:
   void init() {
     testing::freshProgramFolder();
-    board = std::make_unique<frmbzfx>(nullptr, [] { return kNow; });
+    board = std::make_unique<AnalysisBoard>(nullptr, [] { return kNow; });
     request = ChartRequest{};
     request.name = "张三";
   }
@@ -207,7 +207,7 @@ class BoardTest : public QObject {
     QVERIFY(board->savePage());
     QImage picture;
     QVERIFY(picture.load(board->lastSavedPath(), "BMP"));
-    QVERIFY(picture.width() <= board->px(frmbzfx::kLeftHalfWidth));
+    QVERIFY(picture.width() <= board->px(AnalysisBoard::kLeftHalfWidth));
     QTest::mouseClick(L("Label_shouqi"), Qt::LeftButton);
     QVERIFY(board->mask().isEmpty());
   }
@@ -241,7 +241,7 @@ class BoardTest : public QObject {
     QLabel* name = L("Label_xingming");
     QLabel* date = L("Label_date");
     QVERIFY(name->geometry().right() < date->x());
-    QVERIFY(date->geometry().right() < board->px(frmbzfx::kLeftHalfWidth));
+    QVERIFY(date->geometry().right() < board->px(AnalysisBoard::kLeftHalfWidth));
     QCOMPARE(name->toolTip(), QString::fromUtf8(request.name.c_str()));
     QLabel* predictor = L("Label_shi");
     QVERIFY(predictor->geometry().right() < L("Label_shouqi")->x());
@@ -301,7 +301,7 @@ class BoardTest : public QObject {
     factories.birthDataForm = [&form](MainWindow&) { return form = new FakeBirthForm; };
     factories.analysisBoard = createAnalysisBoard;
     window->startUp(factories);
-    auto* b = qobject_cast<frmbzfx*>(window->analysisBoard());
+    auto* b = qobject_cast<AnalysisBoard*>(window->analysisBoard());
     QVERIFY(b);
     QVERIFY(form);
     QVERIFY(!window->subWindowOf(b)->isVisible());

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "casting/annual_fortune.h"
+#include "data/annual_fortune.h"
 
 namespace {
 

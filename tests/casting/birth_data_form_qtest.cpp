@@ -2,13 +2,13 @@
 // board: picking a day on Vestrel1, the province and county lists, casting into a new report
 // document (compared with the command line's report text), the report's colours and look from
 // option.ini, the true-solar refusal, and hiding on close.
-#include "board/ui/frmbzfx.h"
+#include "board/ui/analysis_board.h"
 #include "calendar/engine.h"
 #include "casting/form/form_layout.h"
+#include "casting/form/birth_data_form.h"
 #include "casting/form/message_label.h"
-#include "casting/form/frmwnl.h"
 #include "casting/form/report_writer.h"
-#include "reverse/ui/frmftbz.h"
+#include "reverse/ui/reverse_lookup_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -56,16 +56,16 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 // The main window as the program starts it, with the birth-data form and the analysis board.
 struct Program {
   tess::MainWindow window;
-  tess::frmwnl* form = nullptr;
-  tess::frmbzfx* board = nullptr;
+  tess::BirthDataForm* form = nullptr;
+  tess::AnalysisBoard* board = nullptr;
 
   Program() {
     tess::MainWindow::ChildFactories children;
     children.birthDataForm = [this](tess::MainWindow& w) -> QWidget* {
-      return form = new tess::frmwnl(&w);
+      return form = new tess::BirthDataForm(&w);
     };
     children.analysisBoard = [this](tess::MainWindow&) -> QWidget* {
-      return board = new tess::frmbzfx;
+      return board = new tess::AnalysisBoard;
     };
     window.startUp(children);
     window.loadDeferredChildren();  // the board the tests look at, made now instead of when idle
@@ -560,12 +560,12 @@ class FrmwnlTest : public QObject {
   }
 
   void theReverseLookupWindowMovesTheForm() {
-    tess::frmwnl* form = nullptr;
+    tess::BirthDataForm* form = nullptr;
     tess::MainWindow window;
     tess::MainWindow::ChildFactories children;
-    children.birthDataForm = [&form](tess::MainWindow& w) -> QWidget* { return form = new tess::frmwnl(&w); };
+    children.birthDataForm = [&form](tess::MainWindow& w) -> QWidget* { return form = new tess::BirthDataForm(&w); };
     children.reverseLookup = [](tess::MainWindow& w) -> QWidget* {
-      return new tess::frmftbz([&w] { return w.birthDataForm(); });
+      return new tess::ReverseLookupWindow([&w] { return w.birthDataForm(); });
     };
     window.startUp(children);
     QWidget* lookup = window.reverseLookup();
@@ -596,4 +596,4 @@ class FrmwnlTest : public QObject {
 };
 
 QTEST_MAIN(FrmwnlTest)
-#include "frmwnl_qtest.moc"
+#include "birth_data_form_qtest.moc"

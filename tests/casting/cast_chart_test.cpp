@@ -8,7 +8,7 @@
 
 #include "calendar/engine.h"
 #include "casting/cast_chart.h"
-#include "casting/vocabulary/vocabulary.h"
+#include "vocabulary/vocabulary.h"
 #include "reading/bone_weight.h"
 
 namespace {

@@ -48,7 +48,7 @@ CliRun run(const std::string& arguments, const std::string& input = {}) {
 class CastCli : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!fs::exists(cliPath())) GTEST_SKIP() << "tessarimbolux-cli is not built";
+    ASSERT_TRUE(fs::exists(cliPath())) << "tessarimbolux-cli is not built beside the tests";
   }
 };
 

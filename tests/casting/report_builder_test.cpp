@@ -8,7 +8,7 @@
 #include "calendar/engine.h"
 #include "casting/cast_chart.h"
 #include "casting/report_builder.h"
-#include "casting/vocabulary/vocabulary.h"
+#include "vocabulary/vocabulary.h"
 #include "tests/casting/golden_reports.h"
 
 namespace {

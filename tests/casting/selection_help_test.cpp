@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "calendar/datetime.h"
-#include "casting/vocabulary/vocabulary.h"
+#include "vocabulary/vocabulary.h"
 
 namespace tess {
 namespace {

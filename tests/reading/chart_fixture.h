@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "casting/vocabulary/vocabulary.h"
+#include "vocabulary/vocabulary.h"
 #include "reading/liuqin.h"
 #include "reading/strength.h"
 

@@ -8,7 +8,7 @@
 #include <tuple>
 
 #include "calendar/engine.h"
-#include "casting/vocabulary/vocabulary.h"
+#include "vocabulary/vocabulary.h"
 #include "reverse/pillar_lists.h"
 #include "reverse/reverse_lookup.h"
 #include "reverse/typed_pillars.h"

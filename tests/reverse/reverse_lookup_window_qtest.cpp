@@ -17,7 +17,7 @@
 #include "shell/main_window.h"
 #include "shell/options_window.h"
 #include "reverse/birth_search.h"
-#include "reverse/ui/frmftbz.h"
+#include "reverse/ui/reverse_lookup_window.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ class FrmftbzTest : public QObject {
 
   void init() {
     form_ = std::make_unique<RecordingForm>();
-    window_ = std::make_unique<tess::frmftbz>([this] { return form_.get(); });
+    window_ = std::make_unique<tess::ReverseLookupWindow>([this] { return form_.get(); });
   }
   void cleanup() {
     window_.reset();
@@ -177,7 +177,7 @@ class FrmftbzTest : public QObject {
     tess::MainWindow::ChildFactories children;
     children.birthDataForm = [](tess::MainWindow&) { return new RecordingForm; };
     children.reverseLookup = [](tess::MainWindow& w) {
-      return new tess::frmftbz([&w] { return w.birthDataForm(); });
+      return new tess::ReverseLookupWindow([&w] { return w.birthDataForm(); });
     };
     main.startUp(children);
     main.show();
@@ -247,8 +247,8 @@ class FrmftbzTest : public QObject {
   }
 
   std::unique_ptr<RecordingForm> form_;
-  std::unique_ptr<tess::frmftbz> window_;
+  std::unique_ptr<tess::ReverseLookupWindow> window_;
 };
 
 QTEST_MAIN(FrmftbzTest)
-#include "frmftbz_qtest.moc"
+#include "reverse_lookup_window_qtest.moc"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "casting/vocabulary/vocabulary.h"
+#include "vocabulary/vocabulary.h"
 #include "reverse/pillar_choice.h"
 #include "reverse/pillar_lists.h"
 

@@ -23,12 +23,12 @@
 #include "shell/command_table.h"
 #include "shell/main_window.h"
 #include "tests/shell/shell_test_support.h"
+#include "ui/qt_text.h"
 
 using namespace tess;
 
 namespace {
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 
 // The keys of a bar or popup in order, "|" for a separator (invisible list anchors included).
 QStringList placedKeys(const QWidget* band) {
@@ -68,19 +68,19 @@ class MainWindowTest : public QObject {
   void everyCommandIsOneActionWithItsCaptionAndPlacements() {
     makeWindow();
     for (const CommandInfo& c : commandTable()) {
-      const auto found = window->findChildren<QAction*>(qs(c.key));
+      const auto found = window->findChildren<QAction*>(qText(c.key));
       QVERIFY2(found.size() == 1, c.key.data());
-      QCOMPARE(found.front()->text(), qs(c.caption));
+      QCOMPARE(found.front()->text(), qText(c.caption));
     }
     for (const BandInfo& band : bandTable()) {
-      const QWidget* w = band.kind == BandKind::Popup ? static_cast<QWidget*>(window->menu(qs(band.key)))
-                         : band.kind == BandKind::Toolbar ? static_cast<QWidget*>(window->toolBar(qs(band.key)))
+      const QWidget* w = band.kind == BandKind::Popup ? static_cast<QWidget*>(window->menu(qText(band.key)))
+                         : band.kind == BandKind::Toolbar ? static_cast<QWidget*>(window->toolBar(qText(band.key)))
                                                           : nullptr;
       if (!w || band.content.empty()) continue;
-      for (const QString& key : qs(band.content).split(u' ', Qt::SkipEmptyParts))
+      for (const QString& key : qText(band.content).split(u' ', Qt::SkipEmptyParts))
         if (band.kind != BandKind::MenuBar && key != u"|") QVERIFY2(findCommand(key.toStdString()), qPrintable(key));
-      QCOMPARE(placedKeys(w).join(u' '), qs(band.content));
-      QCOMPARE(w->windowTitle(), qs(band.caption));
+      QCOMPARE(placedKeys(w).join(u' '), qText(band.content));
+      QCOMPARE(w->windowTitle(), qText(band.caption));
     }
     // Texts as the user sees them, including the ones that differ by placement.
     QAction* front = window->findChild<QAction*>(QStringLiteral("miFoFrontColor"));

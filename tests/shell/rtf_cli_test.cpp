@@ -29,7 +29,7 @@ Outcome runRtf2txt(const QStringList& arguments) {
 
 TEST(Rtf2txt, PrintsTheTextWithItsLineBreaks) {
   const Outcome o = runRtf2txt({QString::fromStdString(fixture("gbk_wordpad.rtf").string())});
-  if (o.status == -1) GTEST_SKIP() << "tessarimbolux-cli is not built";
+  ASSERT_NE(o.status, -1) << "tessarimbolux-cli is not built beside the tests, or did not finish";
   EXPECT_EQ(o.status, 0) << o.err.constData();
   EXPECT_EQ(o.out, QByteArray("求测人  某君\r\n加粗 ↑甲子 café\r\n居中黑体\r\n乙丑\t丙寅\r\n丁卯"));
 }
@@ -39,7 +39,7 @@ TEST(Rtf2txt, BadInputExitsWithTwo) {
   for (const QStringList& args : {QStringList{QStringLiteral("/no/such/file.rtf")}, QStringList{notRtf},
                                   QStringList{}, QStringList{QStringLiteral("a"), QStringLiteral("b")}}) {
     const Outcome o = runRtf2txt(args);
-    if (o.status == -1) GTEST_SKIP() << "tessarimbolux-cli is not built";
+    ASSERT_NE(o.status, -1) << "tessarimbolux-cli is not built beside the tests, or did not finish";
     EXPECT_EQ(o.status, 2) << args.join(u' ').toStdString();
     EXPECT_TRUE(o.err.startsWith("tessarimbolux-cli rtf2txt: ")) << o.err.constData();
     EXPECT_EQ(o.err.count('\n'), 1);

@@ -1,6 +1,6 @@
 // The report as the document window holds it, saved, is the same RTF the command line writes
 // for the report (cast --format rtf), and reads back to the same content.
-#include "calendar/engine.h"  // casting headers before Qt's, which define "slots"
+#include "calendar/engine.h"
 #include "casting/cast_chart.h"
 #include "casting/form/report_writer.h"
 #include "casting/report_builder.h"

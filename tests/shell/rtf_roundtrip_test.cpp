@@ -1,7 +1,7 @@
 // Report documents through RTF and back: a full chart report (90-year fortune, red arrows, bold
 // header, sizes, page colour), an edited document with pictures and alignment, and selections
 // pasted into another document.
-#include "calendar/engine.h"  // casting headers before Qt's, which define "slots"
+#include "calendar/engine.h"
 #include "casting/cast_chart.h"
 #include "casting/report_builder.h"
 #include "casting/report_options.h"

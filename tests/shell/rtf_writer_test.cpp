@@ -1,7 +1,7 @@
 // The RTF writer: what other word processors need to find in the file (font table with
 // charsets, colour table, \uN with GBK fallbacks, the page colour, PNG pictures), and the
 // report content (bold header, red up-arrows, one paragraph a line).
-#include "casting/report_builder.h"  // before Qt's headers, which define "slots"
+#include "casting/report_builder.h"
 #include "casting/report_options.h"
 #include "shell/rtf/rtf_reader.h"
 #include "shell/rtf/rtf_report.h"

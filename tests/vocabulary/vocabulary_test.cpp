@@ -1,5 +1,5 @@
 // The sexagenary vocabulary: pairs, sound elements, ten gods and lookups by position.
-#include "casting/vocabulary/vocabulary.h"
+#include "vocabulary/vocabulary.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,116 @@
+# The rooms and the arrows between them: the one list of which room may use which.
+#
+# TESS_ROOMS lists the rooms from the bottom up; TESS_USES_<room> names the rooms it uses
+# directly, each of them earlier in the list, so the arrows can never close a loop. A room may
+# include and link what it uses and, through them, everything below them. A room is a folder;
+# a file belongs to the deepest room that holds it (casting/form/x.cpp to casting/form).
+#
+# tests/arrows checks every #include of the sources against this list; tess_check_arrows()
+# checks every library's links when the build is configured.
+set(TESS_ROOMS
+  calendar vocabulary data reading casting board reverse control ui
+  shell/io shell/rtf cases shell board/ui reverse/ui cases/ui casting/form app cli)
+
+set(TESS_USES_calendar "")
+set(TESS_USES_vocabulary calendar)
+set(TESS_USES_data vocabulary)
+set(TESS_USES_reading data vocabulary)
+set(TESS_USES_casting reading)
+set(TESS_USES_board casting)
+set(TESS_USES_reverse vocabulary)
+set(TESS_USES_control calendar)
+set(TESS_USES_ui "")
+set(TESS_USES_shell/io "")
+set(TESS_USES_shell/rtf casting)
+set(TESS_USES_cases shell/io shell/rtf)
+set(TESS_USES_shell shell/io shell/rtf reverse control ui)
+set(TESS_USES_board/ui board shell)
+set(TESS_USES_reverse/ui reverse ui)
+set(TESS_USES_cases/ui cases ui)
+set(TESS_USES_casting/form shell board/ui cases)
+set(TESS_USES_app casting/form board/ui reverse/ui cases/ui)
+set(TESS_USES_cli board reverse shell/io shell/rtf control cases)
+
+# The room of each library and program.
+set(TESS_TARGET_ROOMS
+  vestrel_calendar=calendar tess_vocabulary=vocabulary tess_data=data tess_reading=reading
+  tess_casting_core=casting tess_board_core=board tess_reverse_core=reverse
+  vestrel=control tess_component_host=control tess_ui=ui tess_io=shell/io tess_rtf=shell/rtf tess_shell=shell
+  tess_cases_core=cases tess_cases_ui=cases/ui
+  tess_board=board/ui tess_reverse=reverse/ui tess_casting_form=casting/form
+  tessarimbolux=app tessarimbolux-cli=cli)
+
+# tess_reachable_rooms(room out): the rooms `room` may use, itself included.
+function(tess_reachable_rooms room out)
+  set(found ${room})
+  set(todo ${room})
+  while(todo)
+    list(POP_FRONT todo r)
+    foreach(next IN LISTS TESS_USES_${r})
+      if(NOT next IN_LIST found)
+        list(APPEND found ${next})
+        list(APPEND todo ${next})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# tess_room_of_path(path out): the deepest room holding `path` (relative to the source tree),
+# or nothing.
+function(tess_room_of_path path out)
+  set(best "")
+  foreach(room IN LISTS TESS_ROOMS)
+    string(LENGTH "${room}/" n)
+    string(SUBSTRING "${path}" 0 ${n} head)
+    string(LENGTH "${best}" bestLength)
+    if(head STREQUAL "${room}/" AND n GREATER bestLength)
+      set(best ${room})
+    endif()
+  endforeach()
+  set(${out} ${best} PARENT_SCOPE)
+endfunction()
+
+# tess_check_arrow_list(): every arrow points to a room earlier in TESS_ROOMS.
+function(tess_check_arrow_list)
+  set(seen "")
+  foreach(room IN LISTS TESS_ROOMS)
+    foreach(used IN LISTS TESS_USES_${room})
+      if(NOT used IN_LIST seen)
+        message(FATAL_ERROR "Room ${room} uses ${used}, which is not below it in TESS_ROOMS")
+      endif()
+    endforeach()
+    list(APPEND seen ${room})
+  endforeach()
+endfunction()
+
+# tess_check_arrows(): every library and program of a room links only the rooms it may use.
+function(tess_check_arrows)
+  tess_check_arrow_list()
+  set(roomOf "")
+  foreach(pair IN LISTS TESS_TARGET_ROOMS)
+    string(REPLACE "=" ";" pair "${pair}")
+    list(GET pair 0 target)
+    list(GET pair 1 room)
+    set(room_${target} ${room})
+    list(APPEND targets ${target})
+  endforeach()
+  foreach(target IN LISTS targets)
+    if(NOT TARGET ${target})
+      message(FATAL_ERROR "TESS_TARGET_ROOMS names ${target}, which is no target")
+    endif()
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(links ${target} INTERFACE_LINK_LIBRARIES)
+    else()
+      get_target_property(links ${target} LINK_LIBRARIES)
+    endif()
+    tess_reachable_rooms(${room_${target}} allowed)
+    foreach(link IN LISTS links)
+      if(DEFINED room_${link} AND NOT room_${link} IN_LIST allowed)
+        message(FATAL_ERROR "${target} (${room_${target}}) links ${link} (${room_${link}}), "
+                            "which its room may not use: see cmake/TessarimboluxArrows.cmake")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
