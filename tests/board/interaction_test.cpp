@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"卯木同性制酉金力大,酉金弱", "辰土同性制戌土力大,戌土弱",
                     "辰土同性制子水力大,子水弱", "卯木同性制未土力大,未土弱"},
                    "↓↓↓↓", "卯"}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& test) { return "Case" + std::to_string(test.index); });
 
 // A real annual stem equal to a chart stem, under a virtual luck stem of the same polarity,
 // acts on that stem with the luck stem's action on it.

@@ -104,7 +104,9 @@ TEST(TypedPillars, ReadsCorrectsAndRefuses) {
     const TypedPillars t = parseTypedPillars(c.typed);
     EXPECT_EQ(t.outcome, c.outcome) << c.typed;
     EXPECT_EQ(t.caption, c.caption) << c.typed;
-    if (c.outcome == O::Parsed) EXPECT_EQ(t.choice, jiaziBingyinWuchenWu) << c.typed;
+    if (c.outcome == O::Parsed) {
+      EXPECT_EQ(t.choice, jiaziBingyinWuchenWu) << c.typed;
+    }
   }
 }
 

@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"bin_data_skipped", "{\\rtf1 a{\\*\\x \\bin3 }}}b}c}", "ac"},
         Case{"text_after_outer_group_ignored", R"({\rtf1 a}b)", "a"},
         Case{"bom_and_blanks_before", "\xEF\xBB\xBF \r\n{\\rtf1 a}", "a"}),
-    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Case>& test) { return std::string(test.param.name); });
 
 TEST(RtfReaderFormat, PlainResetsAndPardResetsAlignment) {
   const Document d = read(R"({\rtf1{\colortbl;\red1\green2\blue3;}\qc\b\cf1 a\plain b\par\pard c})");
