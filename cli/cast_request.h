@@ -1,26 +1,37 @@
 #pragma once
-// The chart request as the cast command reads it, for the commands that cast before they
-// answer (cast, board): from cast's options, or from one JSON request line.
+// The chart request as the commands that cast read it (cast, board): from cast's options, or
+// from one JSON request line.
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "calendar/datetime.h"
 #include "casting/chart_state.h"
 #include "casting/report_options.h"
 
 namespace cli {
 
+enum class CastFormat { Json, Report, Rtf };
+
 struct CastRequest {
   tess::ChartRequest request;
   tess::ReportOptions look;  // predictorInfo and liuqinPrinciple among the report options
+  CastFormat format = CastFormat::Json;
+  std::optional<vestrel::DateTime> clock;  // the time the report header names
 };
 
 // cast's options (--date --time --sex --name --province --county --true-solar --bone --fortune
-// --horizontal --predictor --options --clock --format --precise --summer-time); a message naming the first problem.
+// --horizontal --predictor --options --clock --format --precise
+// --summer-time); a message naming the first problem.
+// Without --clock the clock is the local time now.
 std::optional<CastRequest> castRequestFromArgs(const std::vector<std::string>& args,
                                                std::string& error);
-// One JSON request object with the ChartRequest fields, as cast reads them from standard input.
+// One JSON request object with the ChartRequest fields and the optional "format",
+// "predictorInfo" and "clock", as cast reads them from standard input.
 std::optional<CastRequest> castRequestFromJson(std::string_view line, std::string& error);
+
+// The local clock now, as the report header names it.
+vestrel::DateTime localNow();
 
 }  // namespace cli

@@ -6,25 +6,10 @@
 
 #include "calendar/engine.h"
 #include "cli_command.h"
-#include "json.h"
+#include "help_texts.h"
+#include "json_output.h"
 
 namespace {
-
-constexpr const char* kHelp =
-    "Usage: tessarimbolux-cli calendar [--value YYYY-MM-DD] [--precise] [\"YYYY-MM-DD HH:MM[:SS]\"]\n"
-    "\n"
-    "Prints the calendar answers for a date-time as one JSON object with the keys\n"
-    "GetChineseDate, GetChineseNumber, GetChineseYear, GetChineseMonth, GetChineseDay,\n"
-    "GetChineseAnimal, GetConstellation, getyearGZH, getmonthGZH, getdayGZH, gettimeGZH\n"
-    "and getqiyun (an object with the keys \"男\" and \"女\").\n"
-    "Without a date-time argument it reads one date-time per line from standard input\n"
-    "and writes one JSON object per line; blank lines are skipped, and a line that is no\n"
-    "date-time is answered with {\"error\": \"...\"}.\n"
-    "\n"
-    "  --value DATE  the calendar's current Value, answered in place of dates outside\n"
-    "                1901-01-01 00:00 .. 2100-12-31 00:00 (default: today)\n"
-    "  --precise     answer from the astronomical calendar (true term instants, official\n"
-    "                lunar months)\n";
 
 double today() {
   const std::time_t now = std::time(nullptr);
@@ -42,26 +27,20 @@ std::string trimmed(const std::string& s) {
 }
 
 std::string answers(vestrel::EngineCalendar& cal, double d) {
-  cli::JsonWriter w;
-  w.beginObject()
-      .field("GetChineseDate", cal.GetChineseDate(d))
-      .field("GetChineseNumber", cal.GetChineseNumber(d))
-      .field("GetChineseYear", cal.GetChineseYear(d))
-      .field("GetChineseMonth", cal.GetChineseMonth(d))
-      .field("GetChineseDay", cal.GetChineseDay(d))
-      .field("GetChineseAnimal", cal.GetChineseAnimal(d))
-      .field("GetConstellation", cal.GetConstellation(d))
-      .field("getyearGZH", cal.getyearGZH(d))
-      .field("getmonthGZH", cal.getmonthGZH(d))
-      .field("getdayGZH", cal.getdayGZH(d))
-      .field("gettimeGZH", cal.gettimeGZH(d))
-      .key("getqiyun")
-      .beginObject()
-      .field("男", cal.getqiyun(d, "男"))
-      .field("女", cal.getqiyun(d, "女"))
-      .endObject()
-      .endObject();
-  return w.str();
+  cli::Json j = cli::Json::object();
+  j["GetChineseDate"] = cal.GetChineseDate(d);
+  j["GetChineseNumber"] = cal.GetChineseNumber(d);
+  j["GetChineseYear"] = cal.GetChineseYear(d);
+  j["GetChineseMonth"] = cal.GetChineseMonth(d);
+  j["GetChineseDay"] = cal.GetChineseDay(d);
+  j["GetChineseAnimal"] = cal.GetChineseAnimal(d);
+  j["GetConstellation"] = cal.GetConstellation(d);
+  j["getyearGZH"] = cal.getyearGZH(d);
+  j["getmonthGZH"] = cal.getmonthGZH(d);
+  j["getdayGZH"] = cal.getdayGZH(d);
+  j["gettimeGZH"] = cal.gettimeGZH(d);
+  j["getqiyun"] = cli::Json{{"男", cal.getqiyun(d, "男")}, {"女", cal.getqiyun(d, "女")}};
+  return cli::jsonLine(j);
 }
 
 std::string malformed(const std::string& text) {
@@ -75,7 +54,7 @@ int runCalendar(const std::vector<std::string>& args) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--help" || a == "-h") {
-      std::cout << kHelp;
+      std::cout << cli::help::kCalendar;
       return 0;
     }
     if (a == "--precise") {

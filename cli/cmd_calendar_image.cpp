@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "cli_command.h"
+#include "help_texts.h"
 #include "control/host/automation_dates.h"
 #include "control/host/component_host.h"
 #include "control/host/headless_application.h"
@@ -17,17 +18,6 @@ namespace {
 using component::AutomationValue;
 
 constexpr const char* kName = "calendar-image";
-
-void printHelp() {
-  std::cout << "Usage: tessarimbolux-cli calendar-image --value YYYY-MM-DD [--width W] [--big]\n"
-               "                                      [--precise]\n"
-               "                                      --out FILE.png\n"
-               "Draws the perpetual calendar for the month of --value, that day selected, with the\n"
-               "default colours, and saves it as a PNG picture.\n"
-               "  --width W  width in pixels (290 or wider; widths snap to 290 + 7k)\n"
-               "  --big      formal numerals in the week header\n"
-               "  --precise  lunar dates, terms and pillars of the astronomical calendar\n";
-}
 
 struct Options {
   double value = 0;
@@ -44,7 +34,7 @@ int run(const std::vector<std::string>& args) {
     const std::string& a = args[i];
     const bool hasNext = i + 1 < args.size();
     if (a == "--help" || a == "-h") {
-      printHelp();
+      std::cout << cli::help::kCalendarImage;
       return 0;
     } else if (a == "--big") {
       o.big = true;

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "cli_command.h"
+#include "help_texts.h"
 #include "control/host/automation_dates.h"
 #include "control/host/component_host.h"
 #include "control/host/headless_application.h"
@@ -13,19 +14,6 @@ namespace {
 using component::AutomationValue;
 
 constexpr const char* kName = "component";
-
-void printHelp() {
-  std::cout << "Usage: tessarimbolux-cli component ID DISPID [ARG...]\n"
-               "Loads the component ID (class identifier such as\n"
-               "{D8327C80-F563-484E-9F06-57D3EDB4C9C1}, or programmatic identifier such as\n"
-               "Vestrel2.Vestrel) from the component folder, calls the method with dispatch\n"
-               "number DISPID (hexadecimal 0x... or decimal) with the arguments, or reads the\n"
-               "property of that number when no argument is given, and prints the result.\n"
-               "Arguments: YYYY-MM-DD[ HH:MM[:SS]] is a date, a whole number a 16-bit integer\n"
-               "(32-bit when larger), a decimal number a double, anything else text.\n"
-               "Dates print as YYYY-MM-DD HH:MM, flags as True or False.\n"
-               "Example: tessarimbolux-cli component Vestrel2.Vestrel 0x6003002C \"2004-02-04 18:23\"\n";
-}
 
 std::optional<qint32> parseDispId(const QString& text) {
   bool ok = false;
@@ -68,7 +56,7 @@ QString formatResult(const AutomationValue& v) {
 
 int run(const std::vector<std::string>& args) {
   if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-    printHelp();
+    std::cout << cli::help::kComponent;
     return 0;
   }
   if (args.size() < 2) return cli::usageError(kName, "expected ID and DISPID (see --help)");

@@ -5,6 +5,7 @@
 
 #include "calendar/engine.h"
 #include "cli_command.h"
+#include "help_texts.h"
 #include "reverse/birth_search.h"
 #include "reverse/pillar_lists.h"
 #include "reverse/reverse_lookup.h"
@@ -13,18 +14,6 @@
 namespace {
 
 constexpr const char* kName = "reverse";
-
-void printHelp() {
-  std::cout <<
-      "Usage: tessarimbolux-cli reverse \"<year> <month> <day> <hour>\" [--year Y] [--precise]\n"
-      "  The four pillars as typed into the lookup window, e.g. \"甲子 丙寅 戊辰 庚午\".\n"
-      "  Prints the reading of the typed text (方式二 and its corrections), the date-time\n"
-      "  found in candidate year Y (default: the first candidate year of the year pillar),\n"
-      "  then every date-time of 1901-2100 carrying the four pillars, one\n"
-      "  \"YYYY-MM-DD HH:MM\" a line.\n"
-      "  --year Y  one of the candidate years of the year pillar (甲子: 1924, 1984, 2044)\n"
-      "  --precise search with the astronomical calendar (true term instants)\n";
-}
 
 std::string yearList(const tess::CandidateYears& years) {
   std::string list;
@@ -42,7 +31,7 @@ int runReverse(const std::vector<std::string>& args) {
   bool precise = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--help" || args[i] == "-h") {
-      printHelp();
+      std::cout << cli::help::kReverse;
       return 0;
     }
     if (args[i] == "--precise") {

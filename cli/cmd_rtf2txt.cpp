@@ -5,23 +5,18 @@
 #include <iostream>
 
 #include "cli_command.h"
+#include "help_texts.h"
 #include "shell/rtf/rtf_reader.h"
 
 namespace {
 
 constexpr const char* kName = "rtf2txt";
 
-void printHelp() {
-  std::cout << "Usage: tessarimbolux-cli rtf2txt FILE\n"
-               "  Prints the plain text of the RTF file FILE as UTF-8: paragraphs and line\n"
-               "  breaks as \"\\r\\n\", pictures left out, nothing added at the end.\n";
-}
-
 int runRtf2txt(const std::vector<std::string>& args) {
   std::string path;
   for (const std::string& arg : args) {
     if (arg == "--help" || arg == "-h") {
-      printHelp();
+      std::cout << cli::help::kRtf2txt;
       return 0;
     }
     if (!path.empty()) return cli::usageError(kName, "unexpected argument \"" + arg + "\"");

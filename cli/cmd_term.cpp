@@ -8,19 +8,9 @@
 #include "calendar/engine.h"
 #include "calendar/precise_tables.h"
 #include "cli_command.h"
+#include "help_texts.h"
 
 namespace {
-
-constexpr const char* kHelp =
-    "Usage: tessarimbolux-cli term YEAR N [--precise]\n"
-    "       tessarimbolux-cli term [--precise] < lines\n"
-    "\n"
-    "Prints the instant of solar term N (1 小寒, 3 立春, .. 23 大雪, 24 冬至) of YEAR\n"
-    "as \"YYYY-MM-DD HH:MM\". YEAR is -32768..32767, N is 1..24.\n"
-    "Without YEAR and N it reads one \"YEAR N\" per line of standard input and answers each\n"
-    "with one line; blank lines are skipped.\n"
-    "  --precise  the astronomical calendar: the instant the Sun's apparent longitude reaches\n"
-    "             the term's angle, as \"YYYY-MM-DD HH:MM:SS\" (Beijing time)\n";
 
 std::optional<int> wholeNumber(const std::string& s, int low, int high) {
   int v = 0;
@@ -81,7 +71,7 @@ int runTerm(const std::vector<std::string>& args) {
   bool precise = false;
   for (const auto& a : args) {
     if (a == "--help" || a == "-h") {
-      std::cout << kHelp;
+      std::cout << cli::help::kTerm;
       return 0;
     }
     if (a == "--precise")

@@ -38,7 +38,7 @@ set(TESS_TARGET_ROOMS
   vestrel=control tess_component_host=control tess_ui=ui tess_io=shell/io tess_rtf=shell/rtf tess_shell=shell
   tess_cases_core=cases tess_cases_ui=cases/ui
   tess_board=board/ui tess_reverse=reverse/ui tess_casting_form=casting/form
-  tessarimbolux=app tessarimbolux-cli=cli)
+  tessarimbolux=app tess_cli=cli tessarimbolux-cli=cli)
 
 # tess_reachable_rooms(room out): the rooms `room` may use, itself included.
 function(tess_reachable_rooms room out)

@@ -1,0 +1,251 @@
+#include "cast_request.h"
+
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <limits>
+
+#include "casting/cast_chart.h"
+#include "casting/gazetteer.h"
+#include "request_line.h"
+
+namespace cli {
+namespace {
+
+using vestrel::DateTime;
+
+// "5:30" or "05:30" into the hour and minute list texts; false when it is no time of day.
+bool parseTime(std::string_view text, tess::ChartRequest& request) {
+  const auto colon = text.find(':');
+  if (colon == std::string_view::npos || colon == 0 || colon > 2 || text.size() - colon - 1 != 2)
+    return false;
+  int hour = 0, minute = 0;
+  for (char c : text.substr(0, colon)) {
+    if (c < '0' || c > '9') return false;
+    hour = hour * 10 + (c - '0');
+  }
+  for (char c : text.substr(colon + 1)) {
+    if (c < '0' || c > '9') return false;
+    minute = minute * 10 + (c - '0');
+  }
+  if (hour > 23 || minute > 59) return false;
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%02d时", hour);
+  request.hourText = buf;
+  std::snprintf(buf, sizeof buf, "%02d分", minute);
+  request.minuteText = buf;
+  return true;
+}
+
+// Resolves the place of a request: the province must be known when one is named, and a county
+// named by text is looked up in it. Returns a message naming the problem, or empty.
+std::string resolvePlace(tess::ChartRequest& r, bool countyIndexGiven) {
+  if (r.provinceText.empty() && r.countyText.empty() && !countyIndexGiven) return {};
+  const tess::Province* province = tess::findProvince(r.provinceText);
+  if (!province) return "unknown province \"" + r.provinceText + "\"";
+  const int count = static_cast<int>(province->places.size());
+  if (countyIndexGiven) {
+    if (r.countyIndex < -1 || r.countyIndex >= count)
+      return "countyIndex " + std::to_string(r.countyIndex) + " is not in the county list of " +
+             r.provinceText;
+    if (r.countyIndex >= 0 && r.countyText.empty())
+      r.countyText = std::string(province->places[static_cast<std::size_t>(r.countyIndex)].name);
+    return {};
+  }
+  if (r.countyText.empty()) return {};
+  for (int k = 0; k < count; ++k) {
+    if (province->places[static_cast<std::size_t>(k)].name == r.countyText) {
+      r.countyIndex = k;
+      return {};
+    }
+  }
+  return "unknown county \"" + r.countyText + "\" in " + r.provinceText;
+}
+
+// A whole number that fits an int, from a JSON number of any kind.
+std::optional<int> wholeNumber(const nlohmann::json& value) {
+  constexpr double kLow = std::numeric_limits<int>::min(), kHigh = std::numeric_limits<int>::max();
+  if (!value.is_number()) return std::nullopt;
+  const double d = value.get<double>();
+  if (!(d >= kLow && d <= kHigh) || d != static_cast<double>(static_cast<int>(d))) return std::nullopt;
+  return static_cast<int>(d);
+}
+
+}  // namespace
+
+std::optional<CastRequest> castRequestFromJson(std::string_view line, std::string& error) {
+  auto members = readRequestObject(line, error);
+  if (!members) return std::nullopt;
+  CastRequest job;
+  tess::ChartRequest& r = job.request;
+  bool haveDate = false, haveHour = false, haveSex = false, countyIndexGiven = false;
+  for (const auto& [key, value] : members->items()) {
+    const auto text = [&](std::string& out) {
+      if (!value.is_string()) return error = "\"" + key + "\" must be a text", false;
+      out = value.get<std::string>();
+      return true;
+    };
+    const auto flag = [&](bool& out) {
+      if (!value.is_boolean()) return error = "\"" + key + "\" must be true or false", false;
+      out = value.get<bool>();
+      return true;
+    };
+    bool ok = true;
+    if (key == "pickedDate") {
+      std::string s;
+      ok = text(s);
+      if (ok) {
+        const auto d = DateTime::parse(s);
+        if (!d || s.size() != 10) {
+          error = "pickedDate must be a date \"YYYY-MM-DD\"";
+          return std::nullopt;
+        }
+        r.pickedDate = *d;
+        haveDate = true;
+      }
+    } else if (key == "hourText") ok = haveHour = text(r.hourText);
+    else if (key == "minuteText") ok = text(r.minuteText);
+    else if (key == "sex") ok = haveSex = text(r.sex);
+    else if (key == "name") ok = text(r.name);
+    else if (key == "provinceText") ok = text(r.provinceText);
+    else if (key == "countyText") ok = text(r.countyText);
+    else if (key == "predictorInfo") ok = text(job.look.predictorInfo);
+    else if (key == "useTrueSolar") ok = flag(r.useTrueSolar);
+    else if (key == "precise") ok = flag(r.precise);
+    else if (key == "summerTime") ok = flag(r.summerTime);
+    else if (key == "horizontalLayout") ok = flag(r.horizontalLayout);
+    else if (key == "withBoneWeight") ok = flag(r.withBoneWeight);
+    else if (key == "withAnnualFortune") ok = flag(r.withAnnualFortune);
+    else if (key == "countyIndex") {
+      const std::optional<int> index = wholeNumber(value);
+      if (!index) {
+        error = "countyIndex must be a whole number";
+        return std::nullopt;
+      }
+      r.countyIndex = *index;
+      countyIndexGiven = true;
+    } else if (key == "format") {
+      std::string f;
+      ok = text(f);
+      if (ok && f == "report") job.format = CastFormat::Report;
+      else if (ok && f == "rtf") job.format = CastFormat::Rtf;
+      else if (ok && f != "json") {
+        error = "format must be \"json\", \"report\" or \"rtf\"";
+        return std::nullopt;
+      }
+    } else if (key == "clock") {
+      std::string c;
+      ok = text(c);
+      if (ok) {
+        job.clock = DateTime::parse(c);
+        if (!job.clock) {
+          error = "clock must be \"YYYY-MM-DD HH:MM:SS\"";
+          return std::nullopt;
+        }
+      }
+    } else {
+      error = "unknown request field \"" + key + "\"";
+      return std::nullopt;
+    }
+    if (!ok) return std::nullopt;
+  }
+  // As the options do, a request names its hour and sex: a chart cast for a guessed 男 at 00时
+  // would be answered as if it were asked for.
+  if (!haveDate || !haveHour || !haveSex) {
+    error = !haveDate ? "pickedDate is missing" : !haveHour ? "hourText is missing" : "sex is missing";
+    return std::nullopt;
+  }
+  error = resolvePlace(r, countyIndexGiven);
+  if (!error.empty()) return std::nullopt;
+  return job;
+}
+
+std::optional<CastRequest> castRequestFromArgs(const std::vector<std::string>& args,
+                                               std::string& error) {
+  const auto fail = [&error](std::string message) -> std::optional<CastRequest> {
+    error = std::move(message);
+    return std::nullopt;
+  };
+  CastRequest job;
+  tess::ChartRequest& r = job.request;
+  r.name = "某君";
+  bool haveDate = false, haveTime = false, haveSex = false;
+  std::optional<std::string> predictor, optionsFile;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const auto next = [&](std::string& out) {
+      if (i + 1 >= args.size()) return false;
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--true-solar") r.useTrueSolar = true;
+    else if (a == "--precise") r.precise = true;
+    else if (a == "--summer-time") r.summerTime = true;
+    else if (a == "--bone") r.withBoneWeight = true;
+    else if (a == "--fortune") r.withAnnualFortune = true;
+    else if (a == "--horizontal") r.horizontalLayout = true;
+    else if (a == "--date" || a == "--time" || a == "--sex" || a == "--name" ||
+             a == "--province" || a == "--county" || a == "--predictor" || a == "--format" ||
+             a == "--clock" || a == "--options") {
+      if (!next(v)) return fail(a + " needs a value");
+      if (a == "--date") {
+        const auto d = DateTime::parse(v);
+        if (!d || v.size() != 10) return fail("--date must be YYYY-MM-DD: " + v);
+        if (d->year() < 1901 || d->year() > 2100)
+          return fail("--date must lie from 1901-01-01 to 2100-12-31: " + v);
+        r.pickedDate = *d;
+        haveDate = true;
+      } else if (a == "--time") {
+        if (!parseTime(v, r)) return fail("--time must be HH:MM: " + v);
+        haveTime = true;
+      } else if (a == "--sex") {
+        if (v != "男" && v != "女") return fail("--sex must be 男 or 女: " + v);
+        r.sex = v;
+        haveSex = true;
+      } else if (a == "--name") {
+        r.name = v;
+      } else if (a == "--province") {
+        r.provinceText = v;
+      } else if (a == "--county") {
+        r.countyText = v;
+      } else if (a == "--predictor") {
+        predictor = v;
+      } else if (a == "--options") {
+        optionsFile = v;
+      } else if (a == "--clock") {
+        job.clock = DateTime::parse(v);
+        if (!job.clock) return fail("--clock must be \"YYYY-MM-DD HH:MM:SS\": " + v);
+      } else if (v == "json" || v == "report" || v == "rtf") {
+        job.format = v == "json" ? CastFormat::Json : v == "report" ? CastFormat::Report : CastFormat::Rtf;
+      } else {
+        return fail("--format must be json, report or rtf: " + v);
+      }
+    } else {
+      return fail("unknown argument " + a);
+    }
+  }
+  if (!haveDate) return fail("--date is missing");
+  if (!haveTime) return fail("--time is missing");
+  if (!haveSex) return fail("--sex is missing");
+  if (!r.countyText.empty() && r.provinceText.empty()) return fail("--county needs --province");
+  if (std::string problem = resolvePlace(r, false); !problem.empty()) return fail(problem);
+  if (std::string problem = tess::requestProblem(r); !problem.empty()) return fail(problem);
+  if (!job.clock) job.clock = localNow();
+  if (optionsFile) {
+    if (!std::ifstream(*optionsFile)) return fail("cannot read --options " + *optionsFile);
+    job.look = tess::readReportOptions(*optionsFile);
+  }
+  if (predictor) job.look.predictorInfo = *predictor;
+  return job;
+}
+
+DateTime localNow() {
+  const std::time_t t = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&t, &local);
+  return DateTime::fromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                             local.tm_hour, local.tm_min, local.tm_sec);
+}
+
+}  // namespace cli
