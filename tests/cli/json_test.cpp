@@ -110,6 +110,33 @@ TEST(RequestLine, ReadsFlatObjectsAndNamesTheFirstProblem) {
   EXPECT_EQ(members->dump(), "{\"a\":\"\xEF\xBF\xBD\",\"b\":2}");
 }
 
+// Numbers are read as they always were: the whole run of digits, signs, points and exponent
+// marks, when strtod takes all of it; a run it does not take is no value.
+TEST(RequestLine, ReadsNumbersAsStrtodDoes) {
+  struct Case {
+    const char* number;
+    const char* read;  // the member as JSON, or the error
+  };
+  const Case cases[] = {
+      {"1", "1"},       {"+1", "1"},   {"01", "1"},   {"1.", "1"},
+      {"-0", "0"},      {"1e0", "1"},  {"2.5", "2.5"}, {".5", "0.5"},
+      {"1e400", "0.5"},  // too large for a double: a number, and no whole one
+      {"-", "the value of \"n\" is not a text, number or flag"},
+      {"2004-02-04", "the value of \"n\" is not a text, number or flag"},
+      {"1-2", "the value of \"n\" is not a text, number or flag"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const auto members = readRequestObject(std::string("{\"n\":") + c.number + "}", error);
+    EXPECT_EQ(members ? (*members)["n"].dump() : error, c.read) << c.number;
+  }
+  // Inside texts nothing is touched.
+  std::string error;
+  const auto members = readRequestObject("{\"t\":\"+01 \\\" 1.\"}", error);
+  ASSERT_TRUE(members) << error;
+  EXPECT_EQ((*members)["t"], "+01 \" 1.");
+}
+
 TEST(Batch, AnswersEachLineSkippingBlankOnes) {
   std::istringstream in("a\r\n\n \t\nb\nc");
   std::ostringstream out;
