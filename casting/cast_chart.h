@@ -30,12 +30,15 @@ struct CastResult {
 // sound, else a message naming the first bad field.
 std::string requestProblem(const ChartRequest& request);
 
-// Casts the chart of `request` into `state`. monthVoid and hourVoid are cleared first; a
-// refused or invalid cast leaves every other field of `state` as it was.
 // Void branches and flags, the strength judgement, the six-relations reading with its marks,
 // ten gods and sound elements of the four pillars already in `s` (texts and numbers).
 void interpretPillars(ChartState& s);
 
+// Casts the chart of `request` into `state`: the birth instant (true solar time when asked
+// for and a place is chosen), the lunar lines, the four pillars, the start of luck and its
+// nine luck pillars with ninety annual pillars, then everything interpretPillars reads from
+// them, the bone weight when asked for. monthVoid and hourVoid are cleared first; a refused or
+// invalid cast leaves every other field of `state` as it was.
 CastResult castChart(const ChartRequest& request, vestrel::CalendarMethods& calendar,
                      ChartState& state);
 

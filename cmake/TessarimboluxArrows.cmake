@@ -9,7 +9,7 @@
 # checks every library's links when the build is configured.
 set(TESS_ROOMS
   calendar vocabulary data reading casting board reverse control ui
-  shell/io shell/rtf cases shell board/ui reverse/ui cases/ui casting/form app cli)
+  shell/io shell/rtf cases shell casting/form board/ui reverse/ui cases/ui app cli)
 
 set(TESS_USES_calendar "")
 set(TESS_USES_vocabulary calendar)
@@ -19,7 +19,7 @@ set(TESS_USES_casting reading)
 set(TESS_USES_board casting)
 set(TESS_USES_reverse vocabulary)
 set(TESS_USES_control calendar)
-set(TESS_USES_ui "")
+set(TESS_USES_ui calendar)
 set(TESS_USES_shell/io "")
 set(TESS_USES_shell/rtf casting)
 set(TESS_USES_cases shell/io shell/rtf)
@@ -27,7 +27,7 @@ set(TESS_USES_shell shell/io shell/rtf reverse control ui)
 set(TESS_USES_board/ui board shell)
 set(TESS_USES_reverse/ui reverse ui)
 set(TESS_USES_cases/ui cases ui)
-set(TESS_USES_casting/form shell board/ui cases)
+set(TESS_USES_casting/form shell cases)
 set(TESS_USES_app casting/form board/ui reverse/ui cases/ui)
 set(TESS_USES_cli board reverse shell/io shell/rtf control cases)
 
@@ -38,7 +38,7 @@ set(TESS_TARGET_ROOMS
   vestrel=control tess_component_host=control tess_ui=ui tess_io=shell/io tess_rtf=shell/rtf tess_shell=shell
   tess_cases_core=cases tess_cases_ui=cases/ui
   tess_board=board/ui tess_reverse=reverse/ui tess_casting_form=casting/form
-  tessarimbolux=app tess_cli=cli tessarimbolux-cli=cli)
+  tess_app=app tessarimbolux=app tess_cli=cli tessarimbolux-cli=cli)
 
 # tess_reachable_rooms(room out): the rooms `room` may use, itself included.
 function(tess_reachable_rooms room out)

@@ -12,6 +12,7 @@
 
 #include "board/ui/label_text.h"
 #include "calendar/engine.h"
+#include "ui/qt_dates.h"
 
 namespace tess {
 namespace {
@@ -48,12 +49,7 @@ AnalysisBoard::AnalysisBoard(QWidget* parent, Clock clock)
   resize(px(15315), px(8205));
 
   // Creation: the consultation date, the picture holder, the reading labels cleared.
-  const QDateTime now = clock_();
-  const QDate d = now.date();
-  const QTime t = now.time();
-  setCaption(label(QStringLiteral("Label_date")),
-             consultationDateText(vestrel::DateTime::fromCivil(d.year(), d.month(), d.day(),
-                                                               t.hour(), t.minute(), t.second())));
+  setCaption(label(QStringLiteral("Label_date")), consultationDateText(toDateTime(clock_())));
 }
 
 AnalysisBoard::~AnalysisBoard() = default;

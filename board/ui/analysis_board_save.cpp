@@ -8,16 +8,14 @@
 
 #include "shell/io/atomic_file.h"
 #include "shell/program_folder.h"
+#include "ui/qt_dates.h"
 
 namespace tess {
 
 bool AnalysisBoard::savePage() {
-  const QDateTime now = clock_();
-  const QDate d = now.date();
-  const QTime t = now.time();
   const std::string name = boardPictureName(
       label(QStringLiteral("Label_xingming"))->property("fullName").toString().toStdString(),
-      vestrel::DateTime::fromCivil(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()));
+      toDateTime(clock_()));
 
   savedPicture_ = (collapsed_ ? grab(QRect(0, 0, std::min(width(), px(kLeftHalfWidth)), height())) : grab()).toImage();
   const QString folder = programFolder();

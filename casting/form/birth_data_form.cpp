@@ -6,25 +6,21 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "board/ui/analysis_board.h"
 #include "casting/cast_chart.h"
 #include "casting/chart_state.h"
 #include "casting/form/drop_down_list.h"
 #include "casting/form/form_layout.h"
 #include "casting/form/form_texts.h"
 #include "casting/form/message_label.h"
-#include "casting/form/report_writer.h"
 #include "casting/gazetteer.h"
 #include "control/host/vestrel_dispids.h"
 #include "shell/color_number.h"
-#include "shell/main_window.h"
-#include "shell/option_store.h"
+#include "ui/qt_dates.h"
 #include "ui/qt_text.h"
 
 namespace tess {
@@ -33,12 +29,7 @@ namespace {
 
 constexpr std::uint32_t kCastButtonFace = 8421504;  // grey: 128, 128, 128
 
-vestrel::DateTime clockNow() {
-  const QDateTime now = QDateTime::currentDateTime();
-  const QDate d = now.date();
-  const QTime t = now.time();
-  return vestrel::DateTime::fromCivil(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second());
-}
+vestrel::DateTime clockNow() { return toDateTime(QDateTime::currentDateTime()); }
 
 int twipsToPixels(int twips, int dotsPerInch) { return (twips * dotsPerInch + 720) / 1440; }
 
@@ -61,8 +52,8 @@ T* named(T* control, const char* name) {
 
 }  // namespace
 
-BirthDataForm::BirthDataForm(MainWindow* window, QWidget* parent)
-    : QWidget(parent), window_(window), chart_(std::make_unique<ChartState>()), clock_(clockNow) {
+BirthDataForm::BirthDataForm(QWidget* parent)
+    : QWidget(parent), chart_(std::make_unique<ChartState>()), clock_(clockNow) {
   setObjectName(QStringLiteral("frmwnl"));
   setWindowTitle(QStringLiteral("Tessarimbolux-万年历"));
   build();
@@ -300,14 +291,13 @@ void BirthDataForm::showBirthData(const ChartRequest& r) {
 
 const ChartState* BirthDataForm::chart() const { return hasChart_ ? chart_.get() : nullptr; }
 
-ReportDocument* BirthDataForm::cast() {
+const ChartState* BirthDataForm::cast() {
   if (!calendarHost_.isCreated()) {
     messageLabel_->setText(calendarProblem_);
     return nullptr;
   }
   // The options file chooses the calendar at every cast, as it chooses the report's look.
-  const ReportOptions options = readOptionFile(optionFilePath());
-  setPrecise(options.precise);
+  setPrecise(readOptionFile(optionFilePath()).precise);
   const ChartRequest r = request();
   const CastResult result = castChart(r, calendar_, *chart_);
   if (!result) {
@@ -315,25 +305,14 @@ ReportDocument* BirthDataForm::cast() {
     return nullptr;
   }
   hasChart_ = true;
-  if (!window_) return nullptr;
-  ReportDocument* document = writeReport(*window_, this, r, *chart_, options, clock_());
-  showOnBoard(r, options);
-  return document;
+  emit chartCast(r, *chart_, clock_());
+  return chart_.get();
 }
 
 void BirthDataForm::setPrecise(bool on) {
   precise_ = on;
   if (calendarHost_.isCreated())
     calendarHost_.set(vestrel::dispid::Precise, component::AutomationValue::flag(on));
-}
-
-// The analysis board shows the new chart and comes to the front.
-void BirthDataForm::showOnBoard(const ChartRequest& request, const ReportOptions& options) {
-  auto* board = qobject_cast<AnalysisBoard*>(window_->analysisBoard());
-  if (!board) return;
-  board->setCalendar(calendarMethods());
-  board->fillBoard(*chart_, request, options);
-  window_->showAnalysisBoard();
 }
 
 }  // namespace tess

@@ -2,15 +2,15 @@
 // The birth-data form (object name frmwnl). The user picks the birth date on the perpetual calendar
 // Vestrel1 (a Vestrel control created by its class identity and called by dispatch number),
 // chooses hour, minute, sex, name and options, and casts the chart with Command1: the form
-// reads its controls into a ChartRequest, castChart answers with the chart, and the report
-// goes into a new report document of the main window.
-#include <QPointer>
+// reads its controls into a ChartRequest, castChart answers with the chart, and the form
+// announces it (chartCast) for the report and the analysis board to show.
 #include <QWidget>
 #include <array>
 #include <functional>
 #include <memory>
 
 #include "calendar/datetime.h"
+#include "casting/chart_state.h"
 #include "control/host/component_calendar.h"
 #include "control/host/component_host.h"
 #include "reverse/birth_form_target.h"
@@ -25,21 +25,14 @@ class QRadioButton;
 
 namespace tess {
 
-struct ChartRequest;
-struct ChartState;
-struct ReportOptions;
 class DropDownList;
-class MainWindow;
-class ReportDocument;
 
 class BirthDataForm : public QWidget, public BirthFormTarget {
   Q_OBJECT
  public:
   using Clock = std::function<vestrel::DateTime()>;
 
-  // window: the main window whose documents receive the reports; without one a cast only
-  // computes the chart.
-  explicit BirthDataForm(MainWindow* window = nullptr, QWidget* parent = nullptr);
+  explicit BirthDataForm(QWidget* parent = nullptr);
   ~BirthDataForm() override;
 
   // BirthFormTarget
@@ -55,10 +48,9 @@ class BirthDataForm : public QWidget, public BirthFormTarget {
   // Shows a case's birth data in the controls (date, hour, minute, sex, name, true solar time
   // and place); the report options the form shows now stay as they are.
   void showBirthData(const ChartRequest& request);
-  // The click of Command1: casts the chart, writes its report and shows the chart on the main
-  // window's analysis board; the new document, or none when the cast was refused (its message
-  // is in Label1) or there is no main window.
-  ReportDocument* cast();
+  // The click of Command1: casts the chart and announces it (chartCast); the chart, or none
+  // when the cast was refused (its message is then in Label1).
+  const ChartState* cast();
   // The last chart cast; none before the first successful cast.
   const ChartState* chart() const;
 
@@ -67,6 +59,11 @@ class BirthDataForm : public QWidget, public BirthFormTarget {
 
   // The county list follows the province list.
   void fillCountyList();
+
+ signals:
+  // A chart was cast from `request` at `castAt` (the time the report header names).
+  void chartCast(const tess::ChartRequest& request, const tess::ChartState& chart,
+                 vestrel::DateTime castAt);
 
  protected:
   bool event(QEvent* event) override;
@@ -84,10 +81,8 @@ class BirthDataForm : public QWidget, public BirthFormTarget {
   void setPrecise(bool on);
   void showPickedDate();
   void trueSolarClicked(bool ticked);
-  void showOnBoard(const ChartRequest& request, const ReportOptions& options);
   double calendarValue();
 
-  QPointer<MainWindow> window_;
   component::ComponentHost calendarHost_;
   component::ComponentCalendar calendar_{calendarHost_};
   QString calendarProblem_;  // why the calendar control could not be created

@@ -1,6 +1,7 @@
 // The analysis board window: fill, activation, the pointer, overlays, collapse, the monthly
 // pillars routed through the main window, and saving the page.
 #include "board/ui/analysis_board.h"
+#include "app/window_wiring.h"
 #include "reverse/birth_form_target.h"
 #include "tests/board/board_chart_fixture.h"
 
@@ -16,7 +17,6 @@
 
 #include "board/board_tables.h"
 #include "board/ui/label_text.h"
-#include "board/ui/board_window.h"
 #include "shell/color_number.h"
 #include "shell/command_dispatcher.h"
 #include "shell/main_window.h"

@@ -2,6 +2,7 @@
 // board: picking a day on Vestrel1, the province and county lists, casting into a new report
 // document (compared with the command line's report text), the report's colours and look from
 // option.ini, the true-solar refusal, and hiding on close.
+#include "app/window_wiring.h"
 #include "board/ui/analysis_board.h"
 #include "calendar/engine.h"
 #include "casting/form/form_layout.h"
@@ -62,7 +63,9 @@ struct Program {
   Program() {
     tess::MainWindow::ChildFactories children;
     children.birthDataForm = [this](tess::MainWindow& w) -> QWidget* {
-      return form = new tess::BirthDataForm(&w);
+      form = new tess::BirthDataForm;
+      tess::wireBirthForm(w, *form);
+      return form;
     };
     children.analysisBoard = [this](tess::MainWindow&) -> QWidget* {
       return board = new tess::AnalysisBoard;
@@ -563,7 +566,11 @@ class FrmwnlTest : public QObject {
     tess::BirthDataForm* form = nullptr;
     tess::MainWindow window;
     tess::MainWindow::ChildFactories children;
-    children.birthDataForm = [&form](tess::MainWindow& w) -> QWidget* { return form = new tess::BirthDataForm(&w); };
+    children.birthDataForm = [&form](tess::MainWindow& w) -> QWidget* {
+      form = new tess::BirthDataForm;
+      tess::wireBirthForm(w, *form);
+      return form;
+    };
     children.reverseLookup = [](tess::MainWindow& w) -> QWidget* {
       return new tess::ReverseLookupWindow([&w] { return w.birthDataForm(); });
     };

@@ -1,0 +1,108 @@
+#include "app/window_wiring.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
+
+#include "board/ui/analysis_board.h"
+#include "cases/ui/case_library_window.h"
+#include "casting/chart_state.h"
+#include "casting/form/birth_data_form.h"
+#include "casting/form/report_writer.h"
+#include "reverse/birth_form_target.h"
+#include "reverse/ui/reverse_lookup_window.h"
+#include "shell/document_files.h"
+#include "shell/option_store.h"
+#include "shell/program_folder.h"
+#include "ui/qt_dates.h"
+
+namespace tess {
+namespace {
+
+// The analysis board shows the new chart and comes to the front.
+void showOnBoard(MainWindow& window, BirthDataForm& form, const ChartRequest& request,
+                 const ChartState& chart, const ReportOptions& options) {
+  auto* board = qobject_cast<AnalysisBoard*>(window.analysisBoard());
+  if (!board) return;
+  board->setCalendar(form.calendarMethods());
+  board->fillBoard(chart, request, options);
+  window.showAnalysisBoard();
+}
+
+}  // namespace
+
+void wireBirthForm(MainWindow& window, BirthDataForm& form) {
+  QObject::connect(&form, &BirthDataForm::chartCast, &window,
+                   [&window, &form](const ChartRequest& request, const ChartState& chart,
+                                    vestrel::DateTime castAt) {
+                     const ReportOptions options = readOptionFile(optionFilePath());
+                     writeReport(window, &form, request, chart, options, castAt);
+                     showOnBoard(window, form, request, chart, options);
+                   });
+}
+
+QWidget* createAnalysisBoard(MainWindow& window) {
+  auto* board = new AnalysisBoard;
+  QPointer<AnalysisBoard> guard(board);
+  window.setMonthMenuHooks(
+      [guard] { return guard ? guard->pointedYear() : 0; },
+      [&window](const QDate& first) {
+        auto* form = dynamic_cast<BirthFormTarget*>(window.birthDataForm());
+        if (form) form->setCalendarValue(toDateTime(first).toAutomation());
+      });
+  return board;
+}
+
+void wireCaseLibrary(MainWindow& window, DocumentFiles& files) {
+  auto* library = new cases::CaseLibraryWindow(
+      programFilePath(QString::fromLatin1(cases::kIndexFileName)),
+      programFilePath(QString::fromUtf8(kCaseFolder)));
+  QMdiSubWindow* librarySub = window.addChildWindow(library, true);
+  librarySub->hide();
+  auto* form = qobject_cast<BirthDataForm*>(window.birthDataForm());
+  library->setCurrentChart([form]() -> std::optional<FourPillars> {
+    if (!form || !form->chart()) return std::nullopt;
+    return form->chart()->pillars;
+  });
+  QObject::connect(library, &cases::CaseLibraryWindow::openRequested, &files,
+                   &DocumentFiles::openDocumentFile);
+  QObject::connect(library, &cases::CaseLibraryWindow::recastRequested, form,
+                   [form, &window](const ChartRequest& request) {
+                     form->showBirthData(request);
+                     form->cast();
+                     if (QMdiSubWindow* sub = window.subWindowOf(form)) sub->show();
+                   });
+  auto* openLibrary = new QAction(QStringLiteral("命例库(&L)..."), &window);
+  openLibrary->setObjectName(QStringLiteral("miVCaseLibrary"));
+  openLibrary->setStatusTip(QStringLiteral("查找、筛选和管理已保存的命例"));
+  QObject::connect(openLibrary, &QAction::triggered, library, [library, librarySub, &window] {
+    library->show();
+    librarySub->show();
+    window.mdiArea()->setActiveSubWindow(librarySub);
+  });
+  if (QMenu* view = window.menu(QStringLiteral("mnuView")))
+    view->insertAction(view->actions().value(2), openLibrary);
+  if (QMenu* caseMenu = window.menu(QStringLiteral("mnuMingli"))) {
+    QAction* first = caseMenu->actions().value(0);
+    caseMenu->insertAction(first, openLibrary);
+    caseMenu->insertSeparator(first);
+  }
+}
+
+MainWindow::ChildFactories childWindows() {
+  MainWindow::ChildFactories children;
+  children.birthDataForm = [](MainWindow& window) -> QWidget* {
+    auto* form = new BirthDataForm;
+    wireBirthForm(window, *form);
+    return form;
+  };
+  children.reverseLookup = [](MainWindow& window) -> QWidget* {
+    return new ReverseLookupWindow([&window] { return window.birthDataForm(); });
+  };
+  children.analysisBoard = createAnalysisBoard;
+  return children;
+}
+
+}  // namespace tess
