@@ -6,6 +6,7 @@
 #include "shell/command_line.h"
 #include "shell/document_files.h"
 #include "shell/main_window.h"
+#include "shell/program_folder.h"
 #include "shell/selection_assistant.h"
 
 int main(int argc, char* argv[]) {

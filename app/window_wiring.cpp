@@ -26,7 +26,7 @@ void showOnBoard(MainWindow& window, BirthDataForm& form, const ChartRequest& re
                  const ChartState& chart, const ReportOptions& options) {
   auto* board = qobject_cast<AnalysisBoard*>(window.analysisBoard());
   if (!board) return;
-  board->setCalendar(form.calendarMethods());
+  board->setCalendar(form.chartCalendar());
   board->fillBoard(chart, request, options);
   window.showAnalysisBoard();
 }
@@ -64,7 +64,7 @@ void wireCaseLibrary(MainWindow& window, DocumentFiles& files) {
   auto* form = qobject_cast<BirthDataForm*>(window.birthDataForm());
   library->setCurrentChart([form]() -> std::optional<FourPillars> {
     if (!form || !form->chart()) return std::nullopt;
-    return form->chart()->pillars;
+    return pillarTexts(form->chart()->pillars);
   });
   QObject::connect(library, &cases::CaseLibraryWindow::openRequested, &files,
                    &DocumentFiles::openDocumentFile);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "board/board_tables.h"
+#include "casting/chart_texts.h"
 #include "casting/file_name_length.h"
 #include "casting/report_builder.h"
 #include "vocabulary/vocabulary.h"
@@ -30,11 +31,12 @@ std::string signedNumber(int n) { return n < 0 ? std::to_string(n) : " " + std::
 
 std::string birthTimeBlock(const ChartState& s, const ChartRequest& r) {
   std::string text = "(北京时间)  公历 " + chineseDate(s.birthInstant) + r.hourText + r.minuteText +
-                     "  " + s.lunarDateText + "   " + s.lunarHourBranch + "时\r\n";
+                     "  " + lunarDateText(s.lunarDate) + "   " + lunarHourBranchText(s) + "时\r\n";
   if (r.useTrueSolar) {
     const DateTime t = s.trueSolarInstant;
     text += "(真太阳时)  公历 " + chineseDate(t) + " " + twoDigits(t.hour()) + ":" +
-            twoDigits(t.minute()) + "    " + s.trueSolarLunarDateText + "   " + s.hourBranch +
+            twoDigits(t.minute()) + "    " + lunarDateText(s.trueSolarLunarDay) + "   " +
+            std::string(s.pillars.hour.branch.name()) +
             "时\r\n";
   }
   text += "出生地:" + r.provinceText + "--" + r.countyText;
@@ -63,7 +65,7 @@ BoardFill boardFill(const ChartState& s, const ChartRequest& r, std::string_view
   f.birthTimeLines = birthTimeBlock(s, r);
   f.birthTimeWithTrueSolar = r.useTrueSolar;
   f.sexTitle = r.sex == "男" ? "乾造 " : "坤造 ";
-  f.startOfLuckLine = "起运:命主从" + s.qiyunText + "起运";
+  f.startOfLuckLine = "起运:命主从" + qiyunText(s) + "起运";
   f.luckChangeLine = "交运:命主于公历 " + signedNumber(s.luckStartYear) + "年" +
                     signedNumber(s.jiaoyunMonth) + "月" + signedNumber(s.jiaoyunDay) + "日交运";
   f.monthBranchVoid = s.monthVoid;
@@ -71,15 +73,18 @@ BoardFill boardFill(const ChartState& s, const ChartRequest& r, std::string_view
 
   const StrengthJudgement& j = s.strength;
   const auto reversed = [](int code) { return code == 1 || code == 2; };
-  f.strengthVerdict = j.verdict;
+  f.strengthVerdict = verdictName(j.verdict);
   f.monthStemReversalMark = reversed(j.monthStemReversal) ? "反" : "";
   f.hourStemReversalMark = reversed(j.hourStemReversal) ? "反" : "";
   f.patternAnalysis = "此八字:" + j.text + "\r\n\r\n" + s.liuqinText;
 
   f.tenGods = {std::string(s.stemGods[0]), std::string(s.stemGods[1]), "日",
                std::string(s.stemGods[2])};
-  f.stems = {s.yearStem, s.monthStem, s.dayStem, s.hourStem};
-  f.branches = {s.yearBranch, s.monthBranch, s.dayBranch, s.hourBranch};
+  const ChartPillars& p = s.pillars;
+  f.stems = {std::string(p.year.stem.name()), std::string(p.month.stem.name()),
+             std::string(p.day.stem.name()), std::string(p.hour.stem.name())};
+  f.branches = {std::string(p.year.branch.name()), std::string(p.month.branch.name()),
+                std::string(p.day.branch.name()), std::string(p.hour.branch.name())};
   f.voidBranchesLine = "(" + std::string(BranchNames[s.voidBranch1]) + "、" +
                      std::string(BranchNames[s.voidBranch2]) + "空)";
 
@@ -88,7 +93,7 @@ BoardFill boardFill(const ChartState& s, const ChartRequest& r, std::string_view
   f.stemColours = {red(m[0] == "用"), red(m[2] == "用"), board::kBlack, red(m[6] == "用")};
   f.branchColours = {red(m[1] == "旺"), red(m[3] == "旺"), red(m[4] == "用"), red(m[7] == "旺")};
 
-  const int h = s.hourStemNumber, mo = s.monthStemNumber, d = s.dayStemNumber;
+  const int h = p.hour.stem.number(), mo = p.month.stem.number(), d = p.day.stem.number();
   const bool hmSame = board::samePolarity(h, mo);
   f.monthUprightMark = hmSame || board::samePolarity(d, h) ? "正" : "";
   f.hourUprightMark = (!hmSame && board::samePolarity(d, mo)) ||
@@ -97,22 +102,22 @@ BoardFill boardFill(const ChartState& s, const ChartRequest& r, std::string_view
                        : "";
 
   f.yearSoundLine = "年柱纳音:" + std::string(s.nayin[0]);
-  f.yearPillarLine = "年柱:" + pillarCaption(s.pillars.year, s.nayin[0]);
-  f.monthPillarLine = "月柱:" + pillarCaption(s.pillars.month, s.nayin[1]);
-  f.dayPillarLine = j.verdict + " 日柱:" + pillarCaption(s.pillars.day, s.nayin[2]);
-  f.hourPillarLine = "时柱:" + pillarCaption(s.pillars.hour, s.nayin[3]);
+  f.yearPillarLine = "年柱:" + pillarCaption(p.year.text(), s.nayin[0]);
+  f.monthPillarLine = "月柱:" + pillarCaption(p.month.text(), s.nayin[1]);
+  f.dayPillarLine = std::string(verdictName(j.verdict)) + " 日柱:" + pillarCaption(p.day.text(), s.nayin[2]);
+  f.hourPillarLine = "时柱:" + pillarCaption(p.hour.text(), s.nayin[3]);
 
   for (std::size_t k = 0; k < 9; ++k) {
-    const LuckPillar& p = s.luckPillars[k];
-    const int pair = pairPosition(p.pillar);
+    const LuckPillar& step = s.luckPillars[k];
+    const int pair = pairPosition(step.pillar);
     BoardLuckColumn& c = f.luck[k];
-    c.tenGod = p.tenGod;
+    c.tenGod = step.tenGod;
     c.stem = StemNames[stemOfPair(pair)];
     c.branch = BranchNames[branchOfPair(pair)];
     c.branchVoid = isVoid(s, branchOfPair(pair));
-    c.startAge = std::to_string(p.startAge);
-    c.startYear = std::to_string(p.startYear);
-    c.endYear = std::to_string(p.endYear);
+    c.startAge = std::to_string(step.startAge);
+    c.startYear = std::to_string(step.startYear);
+    c.endYear = std::to_string(step.endYear);
   }
   for (std::size_t n = 0; n < 90; ++n) {
     const AnnualPillar& a = s.annualPillars[n];
@@ -130,9 +135,11 @@ std::optional<int> currentYearCell(const ChartState& s, int thisYear) {
 }
 
 BoardMarks boardMarks(const ChartState& s) {
-  const std::array<int, 4> stems{s.yearStemNumber, s.monthStemNumber, s.dayStemNumber, s.hourStemNumber};
-  const std::array<int, 4> branches{s.yearBranchNumber, s.monthBranchNumber, s.dayBranchNumber,
-                                    s.hourBranchNumber};
+  const ChartPillars& p = s.pillars;
+  const std::array<int, 4> stems{p.year.stem.number(), p.month.stem.number(), p.day.stem.number(),
+                                 p.hour.stem.number()};
+  const std::array<int, 4> branches{p.year.branch.number(), p.month.branch.number(),
+                                    p.day.branch.number(), p.hour.branch.number()};
   const auto marksOf = [&](std::string_view pillar) {
     const int pair = pairPosition(pillar);
     const int stem = stemOfPair(pair), branch = branchOfPair(pair);
@@ -145,8 +152,8 @@ BoardMarks boardMarks(const ChartState& s) {
   BoardMarks b;
   for (std::size_t k = 0; k < 9; ++k) b.luck[k] = marksOf(s.luckPillars[k].pillar);
   for (std::size_t n = 0; n < 90; ++n) b.annual[n] = marksOf(s.annualPillars[n].pillar);
-  b.monthBranchVoid = isVoid(s, s.monthBranchNumber);
-  b.hourBranchVoid = isVoid(s, s.hourBranchNumber);
+  b.monthBranchVoid = isVoid(s, p.month.branch.number());
+  b.hourBranchVoid = isVoid(s, p.hour.branch.number());
   return b;
 }
 

@@ -36,9 +36,11 @@ struct Chart {
 };
 
 Chart chartOf(const ChartState& s) {
-  return Chart{{s.yearStemNumber, s.monthStemNumber, s.dayStemNumber, s.hourStemNumber},
-               {s.yearBranchNumber, s.monthBranchNumber, s.dayBranchNumber, s.hourBranchNumber},
-               s.dayStemNumber,
+  const ChartPillars& p = s.pillars;
+  return Chart{{p.year.stem.number(), p.month.stem.number(), p.day.stem.number(), p.hour.stem.number()},
+               {p.year.branch.number(), p.month.branch.number(), p.day.branch.number(),
+                p.hour.branch.number()},
+               p.day.stem.number(),
                s.voidBranch1,
                s.voidBranch2,
                {s.strength.yearStemUseful, s.strength.monthStemUseful, s.strength.hourStemUseful}};

@@ -11,7 +11,7 @@ int firstMonthlyPair(int annualStem) {
 }
 
 std::optional<std::array<MonthlyPillar, 12>> monthlyPillars(int annualStem, int year,
-                                                            vestrel::CalendarMethods& calendar) {
+                                                            vestrel::ChartCalendar& calendar) {
   if (annualStem < 1 || annualStem > kStemCount) return std::nullopt;
   std::array<MonthlyPillar, 12> months;
   const int first = firstMonthlyPair(annualStem);
@@ -23,8 +23,7 @@ std::optional<std::array<MonthlyPillar, 12>> monthlyPillars(int annualStem, int 
     p.month = m;
     p.pillar = SixtyJiazi[(first + m - 2) % kPairCount + 1];
     p.termName = vestrel::termName(term);
-    p.termStart = vestrel::DateTime::fromAutomation(calendar.getChineseSolarDay(
-        static_cast<std::int16_t>(termYear), static_cast<std::int16_t>(term)));
+    p.termStart = calendar.termInstant(termYear, term).value_or(vestrel::DateTime::fromSeconds(0));
   }
   return months;
 }

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "calendar/calendar_methods.h"
+#include "calendar/chart_calendar.h"
 #include "calendar/datetime.h"
 
 namespace tess {
@@ -24,6 +24,6 @@ int firstMonthlyPair(int annualStem);
 // The months of the year `year` whose stem is `annualStem`, or nothing for a stem outside
 // 1..10. Term instants come from the calendar's getChineseSolarDay.
 std::optional<std::array<MonthlyPillar, 12>> monthlyPillars(int annualStem, int year,
-                                                            vestrel::CalendarMethods& calendar);
+                                                            vestrel::ChartCalendar& calendar);
 
 }  // namespace tess

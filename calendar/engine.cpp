@@ -43,10 +43,9 @@ std::string EngineCalendar::GetChineseAnimal(double thedate) {
 }
 
 std::string EngineCalendar::GetChineseDate(double thedate) {
-  // Only a Value outside the lunar table leaves the parts empty; then the whole answer is.
-  const std::string year = GetChineseYear(thedate);
-  if (year.empty()) return {};
-  return "农历 " + year + GetChineseMonth(thedate) + GetChineseDay(thedate);
+  // Only a Value outside the lunar table leaves the date unknown; then the answer is empty.
+  const auto d = lunarDate(DateTime::fromAutomation(thedate));
+  return d ? chineseDateText(*d) : std::string();
 }
 
 std::string EngineCalendar::GetConstellation(double thedate) {
@@ -55,31 +54,55 @@ std::string EngineCalendar::GetConstellation(double thedate) {
 }
 
 std::string EngineCalendar::getyearGZH(double thedate) {
-  return pillarText(yearPillar(DateTime::fromAutomation(thedate), *calendar_));
+  return pillarText(yearPillar(DateTime::fromAutomation(thedate)));
 }
 
 std::string EngineCalendar::getmonthGZH(double thedate) {
-  return pillarText(monthPillar(DateTime::fromAutomation(thedate), *calendar_));
+  return pillarText(monthPillar(DateTime::fromAutomation(thedate)));
 }
 
 std::string EngineCalendar::getdayGZH(double thedate) {
-  return dayPillar(DateTime::fromAutomation(thedate)).text();
+  return pillarText(dayPillar(DateTime::fromAutomation(thedate)));
 }
 
 std::string EngineCalendar::gettimeGZH(double thedate) {
-  return hourPillar(DateTime::fromAutomation(thedate)).text();
+  return pillarText(hourPillar(DateTime::fromAutomation(thedate)));
 }
 
 std::string EngineCalendar::getqiyun(double thedate, const std::string& xingbie) {
   const auto sex = sexFromText(xingbie);
   if (!sex) return {};
-  const auto luck = startOfLuck(DateTime::fromAutomation(thedate), *sex, *calendar_);
-  return luck ? luckText(*luck) : std::string();
+  const auto age = startOfLuck(DateTime::fromAutomation(thedate), *sex);
+  return age ? luckText(*age) : std::string();
 }
 
 double EngineCalendar::getChineseSolarDay(std::int16_t Y, std::int16_t n) {
-  const auto t = calendar_->termInstant(Y, n);
+  const auto t = termInstant(Y, n);
   return t ? t->toAutomation() : 0.0;
+}
+
+std::optional<LunarDate> EngineCalendar::lunarDate(DateTime t) {
+  return lunarDateOf(effective(t.toAutomation()), *calendar_);
+}
+
+std::optional<Pillar> EngineCalendar::yearPillar(DateTime t) { return vestrel::yearPillar(t, *calendar_); }
+
+std::optional<Pillar> EngineCalendar::monthPillar(DateTime t) {
+  return vestrel::monthPillar(t, *calendar_);
+}
+
+std::optional<Pillar> EngineCalendar::dayPillar(DateTime t) { return vestrel::dayPillar(t); }
+
+std::optional<Pillar> EngineCalendar::hourPillar(DateTime t) { return vestrel::hourPillar(t); }
+
+std::optional<LuckAge> EngineCalendar::startOfLuck(DateTime t, Sex sex) {
+  const auto luck = vestrel::startOfLuck(t, sex, *calendar_);
+  if (!luck) return std::nullopt;
+  return ageOf(*luck);
+}
+
+std::optional<DateTime> EngineCalendar::termInstant(int year, int n) {
+  return calendar_->termInstant(year, n);
 }
 
 }  // namespace vestrel

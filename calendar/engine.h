@@ -1,12 +1,14 @@
 #pragma once
 // The calendar engine as a whole: the number-level operations of the headers below, and
-// EngineCalendar, which answers the control's thirteen methods with their exact texts from the
-// standard or the precise calendar (calendar/calendar_source.h).
+// EngineCalendar, which answers the control's thirteen methods with their exact texts, and the
+// typed questions of chart computation, from the standard or the precise calendar
+// (calendar/calendar_source.h).
 #include <cstdint>
 #include <string>
 
 #include "calendar/calendar_methods.h"
 #include "calendar/calendar_source.h"
+#include "calendar/chart_calendar.h"
 #include "calendar/datetime.h"
 #include "calendar/luck.h"
 #include "calendar/lunar.h"
@@ -22,7 +24,7 @@ namespace vestrel {
 // outside that span (NaN included) they answer for the control's Value instead.
 bool inPublicRange(double automationDate);
 
-class EngineCalendar : public CalendarMethods {
+class EngineCalendar : public CalendarMethods, public ChartCalendar {
  public:
   // value: the control's current Value (an automation date).
   explicit EngineCalendar(double value = 0.0, CalendarKind kind = CalendarKind::Standard)
@@ -47,6 +49,15 @@ class EngineCalendar : public CalendarMethods {
   std::string getqiyun(double thedate, const std::string& xingbie) override;
   // The term instant as an automation date; 0.0 for a term number outside 1..24.
   double getChineseSolarDay(std::int16_t Y, std::int16_t n) override;
+
+  // ChartCalendar
+  std::optional<LunarDate> lunarDate(DateTime t) override;
+  std::optional<Pillar> yearPillar(DateTime t) override;
+  std::optional<Pillar> monthPillar(DateTime t) override;
+  std::optional<Pillar> dayPillar(DateTime t) override;
+  std::optional<Pillar> hourPillar(DateTime t) override;
+  std::optional<LuckAge> startOfLuck(DateTime t, Sex sex) override;
+  std::optional<DateTime> termInstant(int year, int n) override;
 
  private:
   // thedate, or Value when thedate lies outside the public range.

@@ -60,9 +60,51 @@ std::optional<LuckStart> startOfLuck(DateTime birth, Sex sex, const CalendarSour
   return luck;
 }
 
-std::string luckText(const LuckStart& luck) {
-  return " " + std::to_string(luck.years) + "岁 " + std::to_string(luck.months) + "个月 " +
-         std::to_string(luck.days) + "天";
+std::string luckText(const LuckAge& age) {
+  return " " + std::to_string(age.years) + "岁 " + std::to_string(age.months) + "个月 " +
+         std::to_string(age.days) + "天";
+}
+
+int leadingNumber(std::string_view text) {
+  long long value = 0;
+  bool negative = false, started = false;
+  for (char c : text) {
+    if (c == ' ' || c == '\t') continue;
+    if (!started && (c == '-' || c == '+')) {
+      negative = c == '-';
+      started = true;
+      continue;
+    }
+    if (c < '0' || c > '9') break;
+    started = true;
+    if (value < 1'000'000'000) value = value * 10 + (c - '0');
+  }
+  return static_cast<int>(negative ? -value : value);
+}
+
+namespace {
+
+// The text between the first `from` (or the start when `from` is empty) and the first `to`
+// that follows the start of the text; empty when a marker is missing.
+std::string_view pieceBetween(std::string_view text, std::string_view from, std::string_view to) {
+  std::size_t begin = 0;
+  if (!from.empty()) {
+    const auto at = text.find(from);
+    if (at == std::string_view::npos) return {};
+    begin = at + from.size();
+  }
+  const auto end = text.find(to);
+  if (end == std::string_view::npos || end < begin) return {};
+  return text.substr(begin, end - begin);
+}
+
+}  // namespace
+
+std::optional<LuckAge> luckAgeOfText(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  return LuckAge{leadingNumber(pieceBetween(text, {}, "岁")),
+                 leadingNumber(pieceBetween(text, "岁", "个")),
+                 leadingNumber(pieceBetween(text, "月", "天"))};
 }
 
 int zodiacSignOf(int month, int day) {

@@ -119,6 +119,28 @@ std::optional<std::string> toLunarCode(DateTime t, const CalendarSource& calenda
   return toLunarCode(*d);
 }
 
+std::optional<LunarDate> lunarDateOfCode(std::string_view code) {
+  while (!code.empty() && (code.front() == ' ' || code.front() == '\t')) code.remove_prefix(1);
+  while (!code.empty() && (code.back() == ' ' || code.back() == '\t')) code.remove_suffix(1);
+  if (code.size() != 9 || (code[0] != '0' && code[0] != '1')) return std::nullopt;
+  int digits[9] = {};
+  for (std::size_t i = 0; i < 9; ++i) {
+    if (code[i] < '0' || code[i] > '9') return std::nullopt;
+    digits[i] = code[i] - '0';
+  }
+  const auto number = [&](int first, int count) {
+    int n = 0;
+    for (int i = first; i < first + count; ++i) n = n * 10 + digits[i];
+    return n;
+  };
+  return LunarDate{code[0] == '1', number(1, 4), number(5, 2), number(7, 2)};
+}
+
+std::string chineseDateText(const LunarDate& d) {
+  return "农历 " + lunarYearText(d.year) + (d.leap ? "(闰)" : "") + lunarMonthText(d.month) +
+         lunarDayText(d.day);
+}
+
 std::string lunarYearText(int y) {
   std::string s(stemName(stemNumberOfYear(y)));
   s += branchName(branchNumberOfYear(y));

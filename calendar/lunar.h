@@ -2,6 +2,7 @@
 // Gregorian to lunar dates (lunar years 1900..2100) and the lunar date texts.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "calendar/calendar_source.h"
 #include "calendar/datetime.h"
@@ -29,7 +30,11 @@ std::optional<LunarDate> lunarDateOf(DateTime t,
 std::string toLunarCode(const LunarDate& d);
 std::optional<std::string> toLunarCode(DateTime t,
                                        const CalendarSource& calendar = standardCalendar());
+// The lunar date a code names (blanks around it ignored); nothing when it is no code.
+std::optional<LunarDate> lunarDateOfCode(std::string_view code);
 
+// "农历 甲申年(闰)二月十二", as the control's GetChineseDate answers.
+std::string chineseDateText(const LunarDate& d);
 std::string lunarYearText(int y);   // 甲子年
 std::string lunarMonthText(int m);  // 1..12: 一月 .. 十二月
 std::string lunarDayText(int d);    // 1..30: 初一 .. 初十, 十一 .. 十九, 廿十, 廿一 .. 廿九, 三十

@@ -81,4 +81,17 @@ FourPillars fourPillars(DateTime t, const CalendarSource& calendar) {
 
 std::string pillarText(const std::optional<Pillar>& p) { return p ? p->text() : std::string(); }
 
+std::optional<Pillar> pillarOfText(std::string_view text) {
+  for (int stem = 1; stem <= 10; ++stem) {
+    const std::string_view stemText = Stem(stem).name();
+    if (text.substr(0, stemText.size()) != stemText) continue;
+    const std::string_view rest = text.substr(stemText.size());
+    for (int branch = 1; branch <= 12; ++branch) {
+      const Pillar pillar{Stem(stem), Branch(branch)};
+      if (rest == Branch(branch).name() && pillar.cycleNumber() != 0) return pillar;
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace vestrel

@@ -4,6 +4,7 @@
 // follows the two-hour branches, 23:00 and 00:00 both giving the 子 hour of the same day.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "calendar/calendar_source.h"
 #include "calendar/datetime.h"
@@ -33,5 +34,7 @@ FourPillars fourPillars(DateTime t, const CalendarSource& calendar = standardCal
 
 // Texts as the control answers them: two characters, or the empty text.
 std::string pillarText(const std::optional<Pillar>& p);
+// The pillar of the sixty a text of two characters names; nothing for any other text.
+std::optional<Pillar> pillarOfText(std::string_view text);
 
 }  // namespace vestrel

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "casting/chart_texts.h"
+
 namespace tess::cases {
 
 namespace {
@@ -73,10 +75,10 @@ CaseRecord caseRecordOf(const ChartRequest& request, const ChartState& state) {
   c.request = request;
   c.summerTime = request.summerTime;
   c.precise = request.precise;
-  c.pillars = state.pillars;
-  c.dayMaster = state.dayStem;
-  c.verdict = state.strength.verdict;
-  c.lunarDate = state.lunarDateText + " " + state.lunarHourBranch + "时";
+  c.pillars = pillarTexts(state.pillars);
+  c.dayMaster = std::string(state.pillars.day.stem.name());
+  c.verdict = std::string(verdictName(state.strength.verdict));
+  c.lunarDate = lunarDateText(state.lunarDate) + " " + lunarHourBranchText(state) + "时";
   return c;
 }
 

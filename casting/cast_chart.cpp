@@ -19,9 +19,6 @@ namespace {
 
 using vestrel::DateTime;
 
-constexpr std::string_view kYangStems = "甲丙戊庚壬";
-constexpr int kUtf8CharBytes = 3;  // every stem, branch and pair character is 3 bytes long
-
 // The two-digit number at the start of an hour or minute text, -1 when it is not one.
 int twoDigits(std::string_view text) {
   if (text.size() < 2 || text[0] < '0' || text[0] > '9' || text[1] < '0' || text[1] > '9')
@@ -29,58 +26,11 @@ int twoDigits(std::string_view text) {
   return (text[0] - '0') * 10 + (text[1] - '0');
 }
 
-std::string_view firstCharacter(std::string_view pair) { return pair.substr(0, kUtf8CharBytes); }
-std::string_view secondCharacter(std::string_view pair) {
-  return pair.size() >= 2 * kUtf8CharBytes ? pair.substr(kUtf8CharBytes, kUtf8CharBytes)
-                                           : std::string_view();
-}
-
-// The text between the first `from` (or the start when `from` is empty) and the first `to`
-// that follows the start of the text; empty when a marker is missing.
-std::string_view pieceBetween(std::string_view text, std::string_view from, std::string_view to) {
-  std::size_t begin = 0;
-  if (!from.empty()) {
-    const auto at = text.find(from);
-    if (at == std::string_view::npos) return {};
-    begin = at + from.size();
-  }
-  const auto end = text.find(to);
-  if (end == std::string_view::npos || end < begin) return {};
-  return text.substr(begin, end - begin);
-}
-
-std::string_view trimmed(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
-
-// `count` characters of a UTF-8 text from character position `first` (counted from 1);
-// empty when the text is shorter.
-std::string_view charactersAt(std::string_view text, int first, int count) {
-  const auto advance = [&](std::size_t i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    return i + (c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : 4);
-  };
-  std::size_t begin = 0;
-  for (int p = 1; p < first; ++p) {
-    if (begin >= text.size()) return {};
-    begin = advance(begin);
-  }
-  std::size_t end = begin;
-  for (int p = 0; p < count; ++p) {
-    if (end >= text.size()) return {};
-    end = advance(end);
-  }
-  return end > text.size() ? std::string_view() : text.substr(begin, end - begin);
-}
-
 // The month-opening term (1, 3, .. 23) the start of luck counts to from t: the first at or
 // after t going forward, the last before t going back; the engine's own choice of target.
-std::pair<int, DateTime> luckTerm(vestrel::CalendarMethods& calendar, DateTime t, bool forward) {
+std::pair<int, DateTime> luckTerm(vestrel::ChartCalendar& calendar, DateTime t, bool forward) {
   const auto term = [&](int y, int n) {
-    return DateTime::fromAutomation(
-        calendar.getChineseSolarDay(static_cast<std::int16_t>(y), static_cast<std::int16_t>(n)));
+    return calendar.termInstant(y, n).value_or(DateTime::fromSeconds(0));
   };
   const int y = t.year();
   int n = 1;
@@ -90,32 +40,7 @@ std::pair<int, DateTime> luckTerm(vestrel::CalendarMethods& calendar, DateTime t
   return n == 1 ? std::pair{23, term(y - 1, 23)} : std::pair{n - 2, term(y, n - 2)};
 }
 
-std::string_view signOfVerdict(std::string_view verdict) {
-  if (verdict == "身旺") return "△";
-  if (verdict == "从强") return "▲";
-  if (verdict == "身弱") return "▽";
-  if (verdict == "从弱") return "▼";
-  return {};
-}
-
 }  // namespace
-
-int leadingNumber(std::string_view text) {
-  long long value = 0;
-  bool negative = false, started = false;
-  for (char c : text) {
-    if (c == ' ' || c == '\t') continue;
-    if (!started && (c == '-' || c == '+')) {
-      negative = c == '-';
-      started = true;
-      continue;
-    }
-    if (c < '0' || c > '9') break;
-    started = true;
-    if (value < 1'000'000'000) value = value * 10 + (c - '0');
-  }
-  return static_cast<int>(negative ? -value : value);
-}
 
 int solarCorrectionMinutes(float longitude, int equationSeconds) {
   const double s = (static_cast<double>(longitude) - 120.0) * 4.0 * 60.0;
@@ -141,42 +66,43 @@ std::string requestProblem(const ChartRequest& request) {
   return {};
 }
 
-// Steps 6 to 8 of a cast, from the pillars' texts and numbers already in the chart.
+// Steps 6 to 8 of a cast, from the pillars already in the chart.
 void interpretPillars(ChartState& s) {
-  const int yearPair = pairPosition(s.pillars.year);
-  const int monthPair = pairPosition(s.pillars.month);
-  const int dayPair = pairPosition(s.pillars.day);
-  const int hourPair = pairPosition(s.pillars.hour);
+  const ChartPillars& p = s.pillars;
+  const int yearPair = p.year.cycleNumber();
+  const int monthPair = p.month.cycleNumber();
+  const int dayPair = p.day.cycleNumber();
+  const int hourPair = p.hour.cycleNumber();
 
   // 6. Void branches of the day pillar's decade.
   const int head = dayPair % 10 == 0 ? dayPair - 9 : 10 * (dayPair / 10) + 1;
   const int headBranch = branchOfPair(head);
   s.voidBranch1 = headBranch == 1 ? 11 : headBranch - 2;
   s.voidBranch2 = headBranch == 1 ? 12 : headBranch - 1;
-  s.monthVoid = s.monthBranchNumber == s.voidBranch1 || s.monthBranchNumber == s.voidBranch2;
-  s.hourVoid = s.hourBranchNumber == s.voidBranch1 || s.hourBranchNumber == s.voidBranch2;
+  const int monthBranch = p.month.branch.number(), hourBranch = p.hour.branch.number();
+  s.monthVoid = monthBranch == s.voidBranch1 || monthBranch == s.voidBranch2;
+  s.hourVoid = hourBranch == s.voidBranch1 || hourBranch == s.voidBranch2;
 
   // 7. Interpretation: the six-relations reading depends on the judgement's useful flags.
-  s.strength = judgeStrength(s.hourStemNumber, s.hourBranchNumber, s.dayStemNumber,
-                             s.dayBranchNumber, s.monthStemNumber, s.monthBranchNumber,
-                             s.yearStemNumber, s.yearBranchNumber, s.monthVoid, s.voidBranch1,
-                             s.voidBranch2);
-  s.liuqinText = readLiuqin(s.hourStemNumber, s.hourBranchNumber, s.dayStemNumber,
-                            s.dayBranchNumber, s.monthStemNumber, s.monthBranchNumber,
-                            s.yearStemNumber, s.yearBranchNumber, s.monthVoid, s.hourVoid,
+  s.strength = judgeStrength(p.hour.stem.number(), hourBranch, p.day.stem.number(),
+                             p.day.branch.number(), p.month.stem.number(), monthBranch,
+                             p.year.stem.number(), p.year.branch.number(), s.monthVoid,
+                             s.voidBranch1, s.voidBranch2);
+  s.liuqinText = readLiuqin(p.hour.stem.number(), hourBranch, p.day.stem.number(),
+                            p.day.branch.number(), p.month.stem.number(), monthBranch,
+                            p.year.stem.number(), p.year.branch.number(), s.monthVoid, s.hourVoid,
                             s.strength);
   s.liuqinMarks = readLiuqinMarks(s.liuqinText);
-  s.strengthSign = signOfVerdict(charactersAt(s.strength.text, 1, 2));
 
   // 8. Ten gods and sound elements.
-  const int day = s.dayStemNumber;
-  s.stemGods = {TenGodTable[s.yearStemNumber][day], TenGodTable[s.monthStemNumber][day],
-                TenGodTable[s.hourStemNumber][day]};
+  const int day = p.day.stem.number();
+  s.stemGods = {TenGodTable[p.year.stem.number()][day], TenGodTable[p.month.stem.number()][day],
+                TenGodTable[p.hour.stem.number()][day]};
   s.nayin = {NayinNames[yearPair], NayinNames[monthPair], NayinNames[dayPair],
              NayinNames[hourPair]};
 }
 
-CastResult castChart(const ChartRequest& request, vestrel::CalendarMethods& calendar,
+CastResult castChart(const ChartRequest& request, vestrel::ChartCalendar& calendar,
                      ChartState& state) {
   state.monthVoid = false;
   state.hourVoid = false;
@@ -231,11 +157,10 @@ CastResult castChart(const ChartRequest& request, vestrel::CalendarMethods& cale
     const bool ziHour = s.trueSolarInstant.hour() == 23;
     s.pillarInstant = ziHour ? s.trueSolarInstant.addDays(1) : s.trueSolarInstant;
     s.trueSolarLunarDate = s.trueSolarInstant.date().addDays(ziHour ? 1 : 0);
-    s.trueSolarLunarDateText = calendar.GetChineseDate(s.trueSolarLunarDate.toAutomation());
+    s.trueSolarLunarDay = calendar.lunarDate(s.trueSolarLunarDate);
   }
-  s.lunarDateText = calendar.GetChineseDate(s.lunarArgument.toAutomation());
-  const std::string lunarHour = calendar.gettimeGZH(s.lunarArgument.toAutomation());
-  s.lunarHourBranch = std::string(secondCharacter(lunarHour));
+  s.lunarDate = calendar.lunarDate(s.lunarArgument);
+  if (const auto lunarHour = calendar.hourPillar(s.lunarArgument)) s.lunarHourBranch = lunarHour->branch;
 
   // 4. Pillars. A precise chart reads the year and month at the true birth instant against
   // the exact terms; the 子 hour from 23:00 moves only its day and hour pillars.
@@ -243,38 +168,18 @@ CastResult castChart(const ChartRequest& request, vestrel::CalendarMethods& cale
   s.calendarInstant = !request.precise   ? s.pillarInstant
                       : request.useTrueSolar ? s.trueSolarInstant
                                              : s.standardInstant;
-  const double at = s.pillarInstant.toAutomation();
-  const double yearMonthAt = s.calendarInstant.toAutomation();
-  s.pillars = {calendar.getyearGZH(yearMonthAt), calendar.getmonthGZH(yearMonthAt),
-               calendar.getdayGZH(at), calendar.gettimeGZH(at)};
-  s.yearStem = std::string(firstCharacter(s.pillars.year));
-  s.yearBranch = std::string(secondCharacter(s.pillars.year));
-  s.monthStem = std::string(firstCharacter(s.pillars.month));
-  s.monthBranch = std::string(secondCharacter(s.pillars.month));
-  s.dayStem = std::string(firstCharacter(s.pillars.day));
-  s.dayBranch = std::string(secondCharacter(s.pillars.day));
-  s.hourStem = std::string(firstCharacter(s.pillars.hour));
-  s.hourBranch = std::string(secondCharacter(s.pillars.hour));
-  s.yearStemNumber = stemNumber(s.yearStem);
-  s.yearBranchNumber = branchNumber(s.yearBranch);
-  s.monthStemNumber = stemNumber(s.monthStem);
-  s.monthBranchNumber = branchNumber(s.monthBranch);
-  s.dayStemNumber = stemNumber(s.dayStem);
-  s.dayBranchNumber = branchNumber(s.dayBranch);
-  s.hourStemNumber = stemNumber(s.hourStem);
-  s.hourBranchNumber = branchNumber(s.hourBranch);
-  const int yearPair = pairPosition(s.pillars.year);
-  const int monthPair = pairPosition(s.pillars.month);
-  const int dayPair = pairPosition(s.pillars.day);
-  const int hourPair = pairPosition(s.pillars.hour);
-  if (!yearPair || !monthPair || !dayPair || !hourPair)
+  const auto year = calendar.yearPillar(s.calendarInstant);
+  const auto month = calendar.monthPillar(s.calendarInstant);
+  const auto day = calendar.dayPillar(s.pillarInstant);
+  const auto hourPillar = calendar.hourPillar(s.pillarInstant);
+  if (!year || !month || !day || !hourPillar)
     return {CastResult::Kind::Invalid, "the calendar gave no pillars for this date"};
+  s.pillars = {*year, *month, *day, *hourPillar};
 
   // 5. Start of luck: every month counts as 30 days; the date is counted from the picked day.
-  s.qiyunText = calendar.getqiyun(yearMonthAt, request.sex);
-  const int years = leadingNumber(pieceBetween(s.qiyunText, {}, "岁"));
-  const int months = leadingNumber(pieceBetween(s.qiyunText, "岁", "个"));
-  const int days = leadingNumber(pieceBetween(s.qiyunText, "月", "天"));
+  s.luckAge = calendar.startOfLuck(s.calendarInstant, request.sex == "男" ? vestrel::Sex::Male : vestrel::Sex::Female);
+  const vestrel::LuckAge luck = s.luckAge.value_or(vestrel::LuckAge{});
+  const int years = static_cast<int>(luck.years), months = luck.months, days = luck.days;
   int carry = 0;
   s.jiaoyunDay = days + picked.day;
   if (s.jiaoyunDay > 30) {
@@ -291,10 +196,11 @@ CastResult castChart(const ChartRequest& request, vestrel::CalendarMethods& cale
   s.luckStartYear = picked.year + s.luckStartYears;
 
   interpretPillars(s);
-  const int day = s.dayStemNumber;
+  const int dayStem = s.pillars.day.stem.number();
+  const int monthPair = s.pillars.month.cycleNumber();
 
   // 9. Luck pillars, forward for a yang year of a man or a yin year of a woman.
-  const bool yangYear = kYangStems.find(s.yearStem) != std::string_view::npos;
+  const bool yangYear = s.pillars.year.stem.isYang();
   const bool forward = (request.sex == "男") == yangYear;
   if (request.precise)
     std::tie(s.luckTermNumber, s.luckTermInstant) = luckTerm(calendar, s.calendarInstant, forward);
@@ -304,7 +210,7 @@ CastResult castChart(const ChartRequest& request, vestrel::CalendarMethods& cale
     if (j <= 0) j += 60;
     LuckPillar& step = s.luckPillars[static_cast<std::size_t>(i - 1)];
     step.pillar = SixtyJiazi[j];
-    step.tenGod = TenGodTable[stemOfPair(j)][day];
+    step.tenGod = TenGodTable[stemOfPair(j)][dayStem];
     step.startAge = s.luckStartYears + 1 + 10 * (i - 1);
     step.startYear = s.luckStartYear + 10 * (i - 1);
     step.endYear = step.startYear + 9;
@@ -323,11 +229,10 @@ CastResult castChart(const ChartRequest& request, vestrel::CalendarMethods& cale
   // 11. Bone weight from the lunar date of the picked day itself; a leap month counts as
   // its ordinary month.
   if (request.withBoneWeight) {
-    s.lunarCode = std::string(trimmed(calendar.GetChineseNumber(request.pickedDate.toAutomation())));
-    const int lunarMonth = leadingNumber(charactersAt(s.lunarCode, 6, 2));
-    const int lunarDay = leadingNumber(charactersAt(s.lunarCode, 8, 2));
-    s.boneText = readBoneWeight(s.yearStemNumber, s.yearBranchNumber, lunarMonth, lunarDay,
-                                s.hourBranchNumber);
+    s.pickedLunarDate = calendar.lunarDate(request.pickedDate);
+    const vestrel::LunarDate lunar = s.pickedLunarDate.value_or(vestrel::LunarDate{});
+    s.boneText = readBoneWeight(s.pillars.year.stem.number(), s.pillars.year.branch.number(),
+                                lunar.month, lunar.day, s.pillars.hour.branch.number());
   }
 
   state = std::move(s);

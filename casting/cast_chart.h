@@ -1,11 +1,11 @@
 #pragma once
 // castChart: from the birth data to the complete chart. Every calendrical question goes to
-// the calendar through vestrel::CalendarMethods (the live control in the program, the engine
-// in the command-line tool and the tests).
+// the calendar through vestrel::ChartCalendar (the live control in the program, the engine in
+// the command-line tool and the tests).
 #include <string>
 #include <string_view>
 
-#include "calendar/calendar_methods.h"
+#include "calendar/chart_calendar.h"
 #include "casting/chart_state.h"
 
 namespace tess {
@@ -31,7 +31,7 @@ struct CastResult {
 std::string requestProblem(const ChartRequest& request);
 
 // Void branches and flags, the strength judgement, the six-relations reading with its marks,
-// ten gods and sound elements of the four pillars already in `s` (texts and numbers).
+// ten gods and sound elements of the four pillars already in `s`.
 void interpretPillars(ChartState& s);
 
 // Casts the chart of `request` into `state`: the birth instant (true solar time when asked
@@ -39,17 +39,12 @@ void interpretPillars(ChartState& s);
 // nine luck pillars with ninety annual pillars, then everything interpretPillars reads from
 // them, the bone weight when asked for. monthVoid and hourVoid are cleared first; a refused or
 // invalid cast leaves every other field of `state` as it was.
-CastResult castChart(const ChartRequest& request, vestrel::CalendarMethods& calendar,
+CastResult castChart(const ChartRequest& request, vestrel::ChartCalendar& calendar,
                      ChartState& state);
 
 // The true-solar correction in whole minutes at `longitude` (degrees east) with an equation
 // of time of `equationSeconds`: the longitude term against 120°E plus the equation, rounded
 // to a whole second (halves to even), then floored to minutes.
 int solarCorrectionMinutes(float longitude, int equationSeconds);
-
-// The decimal number at the start of `text`, read the way the start-of-luck and lunar-code
-// pieces are read: blanks skipped, stopping at the first character that is not part of a
-// number; 0 when there is none.
-int leadingNumber(std::string_view text);
 
 }  // namespace tess

@@ -3,10 +3,14 @@
 // Date-times are exact local date-times (vestrel::DateTime, whole seconds since 1899-12-30).
 // Texts taken from the constant vocabulary tables are views into those tables.
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "calendar/datetime.h"
+#include "calendar/luck.h"
+#include "calendar/lunar.h"
+#include "calendar/stem_branch.h"
 #include "reading/strength.h"
 
 namespace tess {
@@ -31,9 +35,23 @@ struct ChartRequest {
   bool summerTime = false;        // 夏令时校正: a clock reading in summer time loses its hour
 };
 
+// The four pillars as texts, two characters each (stem then branch), as case records keep them.
 struct FourPillars {
-  std::string year, month, day, hour;  // two characters each: stem then branch
+  std::string year, month, day, hour;
+  friend bool operator==(const FourPillars&, const FourPillars&) = default;
 };
+
+// The four pillars of a chart.
+struct ChartPillars {
+  vestrel::Pillar year = vestrel::Pillar::fromCycle(1);
+  vestrel::Pillar month = vestrel::Pillar::fromCycle(1);
+  vestrel::Pillar day = vestrel::Pillar::fromCycle(1);
+  vestrel::Pillar hour = vestrel::Pillar::fromCycle(1);
+  friend bool operator==(const ChartPillars&, const ChartPillars&) = default;
+};
+inline FourPillars pillarTexts(const ChartPillars& p) {
+  return {p.year.text(), p.month.text(), p.day.text(), p.hour.text()};
+}
 
 struct LuckPillar {
   std::string_view pillar;  // one of the sixty pairs
@@ -70,16 +88,12 @@ struct ChartState {
   int luckTermNumber = 0;             // 1, 3, .. 23; 0 when not worked out
   vestrel::DateTime luckTermInstant;
 
-  FourPillars pillars;
-  std::string yearStem, yearBranch, monthStem, monthBranch;  // one character each
-  std::string dayStem, dayBranch, hourStem, hourBranch;      // dayStem is the day master
-  int yearStemNumber = 0, yearBranchNumber = 0, monthStemNumber = 0, monthBranchNumber = 0;
-  int dayStemNumber = 0, dayBranchNumber = 0, hourStemNumber = 0, hourBranchNumber = 0;
+  ChartPillars pillars;  // the day stem is the day master
 
   int voidBranch1 = 0, voidBranch2 = 0;  // branch numbers, in this order
   bool monthVoid = false, hourVoid = false;
 
-  std::string qiyunText;  // as getqiyun returns it
+  std::optional<vestrel::LuckAge> luckAge;  // nothing when the calendar gave no start of luck
   int luckStartYears = 0;
   int luckStartYear = 0;
   int jiaoyunMonth = 0, jiaoyunDay = 0;
@@ -92,15 +106,14 @@ struct ChartState {
   StrengthJudgement strength;
   std::string liuqinText;
   std::array<std::string, 8> liuqinMarks{};  // see readLiuqinMarks for their order
-  std::string_view strengthSign;             // "△", "▲", "▽", "▼" or empty
   std::string boneText;                      // only with the bone weight
 
   // What the calendar answered for the report's lunar lines, and the chosen place with the
   // equation of time of the picked day (all 0 when no place is chosen).
-  std::string lunarDateText;            // GetChineseDate(lunarArgument)
-  std::string lunarHourBranch;          // last character of gettimeGZH(lunarArgument)
-  std::string trueSolarLunarDateText;   // GetChineseDate(trueSolarLunarDate)
-  std::string lunarCode;                // GetChineseNumber(pickedDate), trimmed (bone weight)
+  std::optional<vestrel::LunarDate> lunarDate;           // of lunarArgument
+  std::optional<vestrel::Branch> lunarHourBranch;        // of the hour pillar of lunarArgument
+  std::optional<vestrel::LunarDate> trueSolarLunarDay;   // of trueSolarLunarDate, true solar only
+  std::optional<vestrel::LunarDate> pickedLunarDate;     // of the picked day, bone weight only
   bool placeChosen = false;
   float longitude = 0;
   float latitude = 0;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "calendar/tables.h"
+#include "casting/chart_texts.h"
 #include "data/annual_fortune.h"
 #include "vocabulary/vocabulary.h"
 
@@ -67,17 +68,19 @@ std::string pillarLines(const ChartState& s, bool horizontal) {
   const std::string bmHour = branchMarker(m[HourBranchState], 2);
   const std::string voidText = "(" + std::string(BranchNames[s.voidBranch1]) + "、" +
                                std::string(BranchNames[s.voidBranch2]) + "空)";
-  const std::string sign(s.strengthSign);
+  const std::string sign = strengthSign(s);
+  const ChartPillars& p = s.pillars;
   const std::string gap = blanks(4);
   if (horizontal) {
-    return "\r\n" + blanks(8) + s.pillars.year + gap + s.pillars.month + gap + s.pillars.day +
-           gap + s.pillars.hour + gap + voidText + "\r\n" + blanks(8) + smYear + bmYear + gap +
+    return "\r\n" + blanks(8) + p.year.text() + gap + p.month.text() + gap + p.day.text() +
+           gap + p.hour.text() + gap + voidText + "\r\n" + blanks(8) + smYear + bmYear + gap +
            smMonth + bmMonth + gap + sign + bmDay + gap + smHour + bmHour;
   }
-  return "\r\n" + blanks(8) + s.yearStem + smYear + gap + s.monthStem + smMonth + gap +
-         s.dayStem + sign + gap + s.hourStem + smHour + gap + voidText + "\r\n" + blanks(8) +
-         s.yearBranch + bmYear + gap + s.monthBranch + bmMonth + gap + s.dayBranch + bmDay +
-         gap + s.hourBranch + bmHour;
+  const auto name = [](auto part) { return std::string(part.name()); };
+  return "\r\n" + blanks(8) + name(p.year.stem) + smYear + gap + name(p.month.stem) + smMonth + gap +
+         name(p.day.stem) + sign + gap + name(p.hour.stem) + smHour + gap + voidText + "\r\n" +
+         blanks(8) + name(p.year.branch) + bmYear + gap + name(p.month.branch) + bmMonth + gap +
+         name(p.day.branch) + bmDay + gap + name(p.hour.branch) + bmHour;
 }
 
 std::string luckLines(const ChartState& s) {
@@ -111,11 +114,12 @@ std::string annualFortune(const ChartState& s) {
   for (int i = 1; i <= 9; ++i) {
     const LuckPillar& luck = s.luckPillars[static_cast<std::size_t>(i - 1)];
     out.append("第").append(signed_(i)).append("步运:").append(luck.pillar).append("\r\n");
-    const int luckGod = tenGodNumber(stemOfPair(pairPosition(luck.pillar)), s.dayStemNumber);
+    const int dayStem = s.pillars.day.stem.number();
+    const int luckGod = tenGodNumber(stemOfPair(pairPosition(luck.pillar)), dayStem);
     for (int k = 10 * (i - 1); k < 10 * i; ++k) {
       const AnnualPillar& a = s.annualPillars[static_cast<std::size_t>(k)];
       // The annual pillar is the pair of its year, so its stem follows from the year.
-      const int annualGod = tenGodNumber(stemOfPair(pairOfYear(a.year)), s.dayStemNumber);
+      const int annualGod = tenGodNumber(stemOfPair(pairOfYear(a.year)), dayStem);
       out.append(signed_(a.year)).append(a.pillar).append("年  命主").append(signed_(a.age));
       out.append("岁 ").append(annualFortuneText(annualGod, luckGod)).append("\r\n");
     }
@@ -147,12 +151,13 @@ std::vector<ReportInsertion> buildReport(const ChartRequest& request, const Char
                  true});
   add("\r\n");
   add("\r\n(北京时间)  公历 " + chineseDate(s.birthInstant) + request.hourText + request.minuteText);
-  add(blanks(2) + s.lunarDateText + blanks(3) + s.lunarHourBranch + "时");
+  add(blanks(2) + lunarDateText(s.lunarDate) + blanks(3) + lunarHourBranchText(s) + "时");
   const std::string sexMark = request.sex == "男" ? "乾造 " : "坤造 ";
   if (request.useTrueSolar) {
     add("\r\n(真太阳时)  公历 " + chineseDate(s.trueSolarInstant) + " " +
         clockTime(s.trueSolarInstant, false));
-    add(blanks(4) + s.trueSolarLunarDateText + blanks(3) + s.hourBranch + "时");
+    add(blanks(4) + lunarDateText(s.trueSolarLunarDay) + blanks(3) +
+        std::string(s.pillars.hour.branch.name()) + "时");
     add("\r\n" + sexMark + "  出生地:" + request.provinceText + "--" + request.countyText +
         " 经度:" + shortestDecimal(s.longitude) + " 纬度:" + shortestDecimal(s.latitude) +
         "  本地当日时差:" + std::to_string(s.solarCorrection) + "分");
@@ -171,7 +176,7 @@ std::vector<ReportInsertion> buildReport(const ChartRequest& request, const Char
               chineseDate(s.luckTermInstant) + " " + clockTime(s.luckTermInstant, true);
     add(line);
   }
-  add("\r\n命主从" + s.qiyunText + "起运");
+  add("\r\n命主从" + qiyunText(s) + "起运");
   add("\r\n命主于公历 " + signed_(s.luckStartYear) + "年" + signed_(s.jiaoyunMonth) + "月" +
       signed_(s.jiaoyunDay) + "日交运");
   add("\r\n");

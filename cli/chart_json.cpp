@@ -1,5 +1,6 @@
 #include "chart_json.h"
 
+#include "casting/chart_texts.h"
 #include "casting/report_builder.h"
 #include "json_output.h"
 
@@ -59,38 +60,40 @@ std::string chartJson(const tess::ChartRequest& request, const tess::ChartState&
     j["luckTermNumber"] = s.luckTermNumber;
     j["luckTermInstant"] = dateTime(s.luckTermInstant);
   }
-  j["pillars"] = Json{{"year", s.pillars.year}, {"month", s.pillars.month},
-                      {"day", s.pillars.day}, {"hour", s.pillars.hour}};
-  j["yearStem"] = s.yearStem;
-  j["yearBranch"] = s.yearBranch;
-  j["monthStem"] = s.monthStem;
-  j["monthBranch"] = s.monthBranch;
-  j["dayStem"] = s.dayStem;
-  j["dayBranch"] = s.dayBranch;
-  j["hourStem"] = s.hourStem;
-  j["hourBranch"] = s.hourBranch;
-  j["yearStemNumber"] = s.yearStemNumber;
-  j["yearBranchNumber"] = s.yearBranchNumber;
-  j["monthStemNumber"] = s.monthStemNumber;
-  j["monthBranchNumber"] = s.monthBranchNumber;
-  j["dayStemNumber"] = s.dayStemNumber;
-  j["dayBranchNumber"] = s.dayBranchNumber;
-  j["hourStemNumber"] = s.hourStemNumber;
-  j["hourBranchNumber"] = s.hourBranchNumber;
+  const tess::ChartPillars& p = s.pillars;
+  j["pillars"] = Json{{"year", p.year.text()}, {"month", p.month.text()},
+                      {"day", p.day.text()}, {"hour", p.hour.text()}};
+  const auto name = [](auto part) { return std::string(part.name()); };
+  j["yearStem"] = name(p.year.stem);
+  j["yearBranch"] = name(p.year.branch);
+  j["monthStem"] = name(p.month.stem);
+  j["monthBranch"] = name(p.month.branch);
+  j["dayStem"] = name(p.day.stem);
+  j["dayBranch"] = name(p.day.branch);
+  j["hourStem"] = name(p.hour.stem);
+  j["hourBranch"] = name(p.hour.branch);
+  j["yearStemNumber"] = p.year.stem.number();
+  j["yearBranchNumber"] = p.year.branch.number();
+  j["monthStemNumber"] = p.month.stem.number();
+  j["monthBranchNumber"] = p.month.branch.number();
+  j["dayStemNumber"] = p.day.stem.number();
+  j["dayBranchNumber"] = p.day.branch.number();
+  j["hourStemNumber"] = p.hour.stem.number();
+  j["hourBranchNumber"] = p.hour.branch.number();
   j["voidBranch1"] = s.voidBranch1;
   j["voidBranch2"] = s.voidBranch2;
   j["monthVoid"] = s.monthVoid;
   j["hourVoid"] = s.hourVoid;
-  j["qiyunText"] = s.qiyunText;
+  j["qiyunText"] = tess::qiyunText(s);
   j["luckStartYears"] = s.luckStartYears;
   j["luckStartYear"] = s.luckStartYear;
   j["jiaoyunMonth"] = s.jiaoyunMonth;
   j["jiaoyunDay"] = s.jiaoyunDay;
   Json luck = Json::array();
-  for (const auto& p : s.luckPillars) {
-    luck.push_back(Json{{"pillar", std::string(p.pillar)}, {"tenGod", std::string(p.tenGod)},
-                        {"startAge", p.startAge}, {"startYear", p.startYear},
-                        {"endYear", p.endYear}});
+  for (const auto& step : s.luckPillars) {
+    luck.push_back(Json{{"pillar", std::string(step.pillar)}, {"tenGod", std::string(step.tenGod)},
+                        {"startAge", step.startAge}, {"startYear", step.startYear},
+                        {"endYear", step.endYear}});
   }
   j["luckPillars"] = std::move(luck);
   Json annual = Json::array();
@@ -103,7 +106,7 @@ std::string chartJson(const tess::ChartRequest& request, const tess::ChartState&
   j["nayin"] = texts(s.nayin);
   const auto& st = s.strength;
   j["strength"] = Json{{"text", st.text},
-                       {"verdict", st.verdict},
+                       {"verdict", std::string(tess::verdictName(st.verdict))},
                        {"yearStemUseful", st.yearStemUseful},
                        {"monthStemUseful", st.monthStemUseful},
                        {"dayBranchUseful", st.dayBranchUseful},
@@ -112,12 +115,12 @@ std::string chartJson(const tess::ChartRequest& request, const tess::ChartState&
                        {"hourStemReversal", st.hourStemReversal}};
   j["liuqinText"] = s.liuqinText;
   j["liuqinMarks"] = texts(s.liuqinMarks);
-  j["strengthSign"] = std::string(s.strengthSign);
+  j["strengthSign"] = tess::strengthSign(s);
   j["boneText"] = s.boneText;
-  j["lunarDateText"] = s.lunarDateText;
-  j["lunarHourBranch"] = s.lunarHourBranch;
-  j["trueSolarLunarDateText"] = s.trueSolarLunarDateText;
-  j["lunarCode"] = s.lunarCode;
+  j["lunarDateText"] = tess::lunarDateText(s.lunarDate);
+  j["lunarHourBranch"] = tess::lunarHourBranchText(s);
+  j["trueSolarLunarDateText"] = tess::lunarDateText(s.trueSolarLunarDay);
+  j["lunarCode"] = tess::lunarCodeText(s);
   const bool place = s.placeChosen;
   j["longitude"] = place ? coordinate(s.longitude) : Json(nullptr);
   j["latitude"] = place ? coordinate(s.latitude) : Json(nullptr);

@@ -1,6 +1,9 @@
 #include "reading/strength.h"
 
+#include <array>
 #include <initializer_list>
+#include <stdexcept>
+#include <utility>
 #include <string_view>
 
 #include "vocabulary/vocabulary.h"
@@ -256,8 +259,8 @@ std::string verdictOf(const Slots& sl, const Injuries& in, const MonthStrength& 
 // for 身弱 a supporting one; a stem whose own branch fails it is judged reversed.
 void markGods(const Slots& sl, bool monthVoid, bool hourVoid, StrengthJudgement& out) {
   auto s = [&sl](int k) { return sl.s(k); };
-  if (out.verdict == "身旺" || out.verdict == "身弱") {
-    const Relation wanted = out.verdict == "身旺" ? kRes : kSup;
+  if (out.verdict == Verdict::Strong || out.verdict == Verdict::Weak) {
+    const Relation wanted = out.verdict == Verdict::Strong ? kRes : kSup;
     const Relation unwanted = wanted == kRes ? kSup : kRes;
     const bool hourRootFails = s(1) == kRes || hourVoid;
     out.hourStemUseful =
@@ -278,7 +281,7 @@ void markGods(const Slots& sl, bool monthVoid, bool hourVoid, StrengthJudgement&
       out.monthStemReversal = kBecameHarmfulByReversal;
     }
   } else {
-    const Relation wanted = out.verdict == "从强" ? kSup : kRes;
+    const Relation wanted = out.verdict == Verdict::FollowStrong ? kSup : kRes;
     out.hourStemUseful = s(7) == wanted;
     out.dayBranchUseful = s(3) == wanted;
     out.monthStemUseful = s(8) == wanted;
@@ -308,7 +311,34 @@ std::string godLines(const StrengthJudgement& j, int yearStem, int monthStem, in
   return text;
 }
 
+constexpr std::array<std::pair<Verdict, std::string_view>, 4> kVerdicts{{
+    {Verdict::Strong, "身旺"}, {Verdict::Weak, "身弱"},
+    {Verdict::FollowStrong, "从强"}, {Verdict::FollowWeak, "从弱"}}};
+
+// Every verdict text is built on one of the four words (strength_texts.h).
+Verdict verdictOfText(std::string_view text) {
+  for (const auto& [verdict, name] : kVerdicts)
+    if (text.substr(0, T::kVerdictBytes) == name) return verdict;
+  throw std::logic_error("a verdict text without its verdict word");
+}
+
 }  // namespace
+
+std::string_view verdictName(Verdict verdict) {
+  for (const auto& [v, name] : kVerdicts)
+    if (v == verdict) return name;
+  return {};
+}
+
+std::string_view verdictSign(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::Strong: return "△";
+    case Verdict::FollowStrong: return "▲";
+    case Verdict::Weak: return "▽";
+    case Verdict::FollowWeak: return "▼";
+  }
+  return {};
+}
 
 StrengthJudgement judgeStrength(int hourStem, int hourBranch, int dayStem, int dayBranch,
                                 int monthStem, int monthBranch, int yearStem, int yearBranch,
@@ -323,7 +353,7 @@ StrengthJudgement judgeStrength(int hourStem, int hourBranch, int dayStem, int d
 
   StrengthJudgement result;
   result.slotCodes = sl.code;
-  result.verdict = v.substr(0, T::kVerdictBytes);
+  result.verdict = verdictOfText(v);
   const auto isVoid = [&](int branch) { return branch == voidBranch1 || branch == voidBranch2; };
   markGods(sl, isVoid(monthBranch), isVoid(hourBranch), result);
   result.text = v + godLines(result, yearStem, monthStem, dayBranch, hourStem);

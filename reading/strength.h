@@ -3,6 +3,7 @@
 // the year stem, month stem, day branch and hour stem.
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "reading/relations.h"
 
@@ -15,11 +16,16 @@ enum ReversalCode : int {
   kNoReversal = 3,
 };
 
+// The verdict on the day master.
+enum class Verdict { Strong, Weak, FollowStrong, FollowWeak };
+std::string_view verdictName(Verdict verdict);  // 身旺, 身弱, 从强, 从弱
+std::string_view verdictSign(Verdict verdict);  // △, ▽, ▲, ▼: the day stem's mark in the report
+
 struct StrengthJudgement {
   // The verdict text, "\r\n", the useful-god line, "\r\n", the harmful-god line.
   std::string text;
-  // The first two characters of the verdict text: "身旺", "身弱", "从强" or "从弱".
-  std::string verdict;
+  // The verdict the text begins with.
+  Verdict verdict = Verdict::Strong;
   bool yearStemUseful = false;
   bool monthStemUseful = false;
   bool dayBranchUseful = false;

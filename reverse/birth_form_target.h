@@ -1,7 +1,7 @@
 #pragma once
 // What the reverse lookup and the selection assistant ask of the birth-data form. The form
 // implements it; the two helpers hold only this, so they can be tried without the real form.
-#include "calendar/calendar_methods.h"
+#include "calendar/chart_calendar.h"
 
 namespace tess {
 
@@ -18,7 +18,7 @@ class BirthFormTarget {
   virtual void setBirthHourEntry(int index) = 0;
   // The methods of the form's calendar control, which the reverse lookup searches with; none
   // lets the calendar engine answer (the same answers, without the control).
-  virtual vestrel::CalendarMethods* calendarMethods() { return nullptr; }
+  virtual vestrel::ChartCalendar* chartCalendar() { return nullptr; }
 };
 
 }  // namespace tess

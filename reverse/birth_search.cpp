@@ -15,25 +15,27 @@ double automationDay(int year, int month, int day) {
   return static_cast<double>(vestrel::daysFromCivil(year, month, day));
 }
 
-// The pillar texts a found date-time must carry, and its clock time as a fraction of a day.
+// The pillars a found date-time must carry, and its clock time as a fraction of a day.
 struct Wanted {
-  std::string_view year;
-  std::string_view month;
-  std::string_view day;
+  vestrel::Pillar year;
+  vestrel::Pillar month;
+  vestrel::Pillar day;
   double clockTime;
 };
 
 Wanted wantedOf(const BirthQuery& query) {
-  return {SixtyJiazi[query.yearPair], SixtyJiazi[monthPairOf(query)], SixtyJiazi[query.dayPair],
-          clockHourOfHourIndex(query.hourIndex) / 24.0};
+  using vestrel::Pillar;
+  return {Pillar::fromCycle(query.yearPair), Pillar::fromCycle(monthPairOf(query)),
+          Pillar::fromCycle(query.dayPair), clockHourOfHourIndex(query.hourIndex) / 24.0};
 }
 
 // Instant of opening term n of stem year y, counting on past 24 into the next year
 // (term 25 is 小寒 and term 27 立春 of year y + 1).
-double openingTerm(vestrel::CalendarMethods& calendar, int stemYear, int n) {
+double openingTerm(vestrel::ChartCalendar& calendar, int stemYear, int n) {
   const int year = stemYear + (n - 1) / 24;
   const int term = (n - 1) % 24 + 1;
-  return calendar.getChineseSolarDay(static_cast<std::int16_t>(year), static_cast<std::int16_t>(term));
+  const auto instant = calendar.termInstant(year, term);
+  return instant ? instant->toAutomation() : 0.0;
 }
 
 // Month monthIndex of a stem year runs from its opening term 2m + 3 (立春 for 寅, 大雪 for 子,
@@ -41,14 +43,15 @@ double openingTerm(vestrel::CalendarMethods& calendar, int stemYear, int n) {
 // first to the date of the second is tested at the wanted clock time; the pillars themselves
 // decide, so a day on which either term falls is judged by the side of the term its hour lies.
 // The day pillar repeats after sixty days, so a window holds at most one answer.
-std::optional<double> searchMonthWindow(vestrel::CalendarMethods& calendar, int stemYear,
+std::optional<double> searchMonthWindow(vestrel::ChartCalendar& calendar, int stemYear,
                                         int monthIndex, const Wanted& wanted) {
   const double opening = openingTerm(calendar, stemYear, 2 * monthIndex + 3);
   const double closing = openingTerm(calendar, stemYear, 2 * monthIndex + 5);
   for (double day = std::floor(opening); day <= std::floor(closing); day += 1) {
     const double at = day + wanted.clockTime;
-    if (calendar.getdayGZH(at) != wanted.day) continue;
-    if (calendar.getyearGZH(at) == wanted.year && calendar.getmonthGZH(at) == wanted.month) return at;
+    const vestrel::DateTime t = vestrel::DateTime::fromAutomation(at);
+    if (calendar.dayPillar(t) != wanted.day) continue;
+    if (calendar.yearPillar(t) == wanted.year && calendar.monthPillar(t) == wanted.month) return at;
   }
   return std::nullopt;
 }
@@ -59,12 +62,12 @@ int monthPairOf(const BirthQuery& query) {
   return monthPairsOfYearStem(stemOfPair(query.yearPair))[static_cast<unsigned>(query.monthIndex)];
 }
 
-std::optional<double> searchBirthDate(vestrel::CalendarMethods& calendar, int candidateYear,
+std::optional<double> searchBirthDate(vestrel::ChartCalendar& calendar, int candidateYear,
                                       const BirthQuery& query) {
   return searchMonthWindow(calendar, candidateYear, query.monthIndex, wantedOf(query));
 }
 
-std::vector<double> searchAllBirthDates(vestrel::CalendarMethods& calendar, const BirthQuery& query) {
+std::vector<double> searchAllBirthDates(vestrel::ChartCalendar& calendar, const BirthQuery& query) {
   const double first = automationDay(kFirstSearchYear, 1, 1);
   const double afterLast = automationDay(kLastSearchYear + 1, 1, 1);
   const Wanted wanted = wantedOf(query);

@@ -1,12 +1,12 @@
 #pragma once
-// The search for the birth date-time that carries four pillars, through the calendar methods.
+// The search for the birth date-time that carries four pillars, asked of the chart calendar.
 // The hour pillar only fixes the clock hour (its branch: 子 0:00 … 亥 22:00); each day of the
 // month pillar's window is tested at that clock time, so a found date-time carries all four.
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "calendar/calendar_methods.h"
+#include "calendar/chart_calendar.h"
 
 namespace tess {
 
@@ -24,11 +24,11 @@ int monthPairOf(const BirthQuery& query);
 // The date-time (automation date) in the month window of stem year candidateYear whose year,
 // month and day pillars, cast at the query's clock hour, are those asked for; none when no day
 // of the window carries them.
-std::optional<double> searchBirthDate(vestrel::CalendarMethods& calendar, int candidateYear,
+std::optional<double> searchBirthDate(vestrel::ChartCalendar& calendar, int candidateYear,
                                       const BirthQuery& query);
 
 // Every such date-time from 1901-01-01 to 2100-12-31, earliest first.
-std::vector<double> searchAllBirthDates(vestrel::CalendarMethods& calendar, const BirthQuery& query);
+std::vector<double> searchAllBirthDates(vestrel::ChartCalendar& calendar, const BirthQuery& query);
 
 // "yyyy/mm/dd h:00" of a found date-time, as the lookup window shows it ("1984/02/05 14:00").
 std::string formatFoundBirth(double dateTime);

@@ -6,7 +6,7 @@
 
 namespace tess {
 
-LookupOutcome lookUpBirth(vestrel::CalendarMethods& calendar, const PillarChoice& choice,
+LookupOutcome lookUpBirth(vestrel::ChartCalendar& calendar, const PillarChoice& choice,
                           int candidateYear) {
   const BirthQuery query = queryOf(choice);
   LookupOutcome outcome;

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calendar/calendar_methods.h"
+#include "calendar/chart_calendar.h"
 #include "reverse/birth_form_target.h"
 #include "reverse/pillar_choice.h"
 
@@ -24,7 +24,7 @@ struct LookupOutcome {
 
 // candidateYear: the caption of the chosen year option. A year past the calendar's last year
 // is not searched; the complete list is still given.
-LookupOutcome lookUpBirth(vestrel::CalendarMethods& calendar, const PillarChoice& choice,
+LookupOutcome lookUpBirth(vestrel::ChartCalendar& calendar, const PillarChoice& choice,
                           int candidateYear);
 
 // Hands a found date-time to the birth-data form: the calendar jumps to its day, which becomes

@@ -21,7 +21,7 @@
 
 #include "board/board_fill.h"
 #include "board/interaction.h"
-#include "calendar/calendar_methods.h"
+#include "calendar/chart_calendar.h"
 #include "casting/chart_state.h"
 #include "casting/report_options.h"
 
@@ -63,7 +63,7 @@ class AnalysisBoard : public QWidget {
   QMenu* showMonthlyPillars(int n, const QPoint& globalPos);
   // Where the terms of the monthly pillars come from (the form's calendar control); the
   // calendar engine until set. Not owned.
-  void setCalendar(vestrel::CalendarMethods* calendar) { calendar_ = calendar; }
+  void setCalendar(vestrel::ChartCalendar* calendar) { calendar_ = calendar; }
 
   bool isCollapsed() const { return collapsed_; }
   void toggleCollapsed();
@@ -117,8 +117,8 @@ class AnalysisBoard : public QWidget {
   QImage savedPicture_;  // the page as last captured for saving
 
   std::unique_ptr<ChartState> chart_;
-  std::unique_ptr<vestrel::CalendarMethods> engine_;
-  vestrel::CalendarMethods* calendar_ = nullptr;
+  std::unique_ptr<vestrel::ChartCalendar> engine_;
+  vestrel::ChartCalendar* calendar_ = nullptr;
   bool collapsed_ = false;
   int pointedCell_ = 0;
   int pointedYear_ = 0;

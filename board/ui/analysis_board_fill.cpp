@@ -134,8 +134,8 @@ void AnalysisBoard::activate() {
 
 void AnalysisBoard::pointBackground() {
   if (chart_) {
-    setCaption(label(QStringLiteral("Label_yz")), chart_->monthBranch);
-    setCaption(label(QStringLiteral("Label_sz")), chart_->hourBranch);
+    setCaption(label(QStringLiteral("Label_yz")), chart_->pillars.month.branch.name());
+    setCaption(label(QStringLiteral("Label_sz")), chart_->pillars.hour.branch.name());
     highlightCurrentYear();
   }
   saveButton_->setText(QStringLiteral("保存本页"));

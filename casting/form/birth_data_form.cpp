@@ -1,7 +1,6 @@
 #include "casting/form/birth_data_form.h"
 
 #include <QCheckBox>
-#include <algorithm>
 #include <QDateTime>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "casting/cast_chart.h"
 #include "casting/chart_state.h"
@@ -20,6 +20,7 @@
 #include "casting/gazetteer.h"
 #include "control/host/vestrel_dispids.h"
 #include "shell/color_number.h"
+#include "shell/option_store.h"
 #include "ui/qt_dates.h"
 #include "ui/qt_text.h"
 
@@ -197,7 +198,7 @@ double BirthDataForm::calendarValue() {
   return value.ok() ? value.value.toDate() : pickedDate_.toAutomation();
 }
 
-vestrel::CalendarMethods* BirthDataForm::calendarMethods() {
+vestrel::ChartCalendar* BirthDataForm::chartCalendar() {
   return calendarHost_.isCreated() ? &calendar_ : nullptr;
 }
 

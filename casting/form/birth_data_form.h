@@ -39,7 +39,7 @@ class BirthDataForm : public QWidget, public BirthFormTarget {
   void setCalendarValue(double automationDate) override;
   void pickDate(double automationDate) override;
   void setBirthHourEntry(int index) override;
-  vestrel::CalendarMethods* calendarMethods() override;
+  vestrel::ChartCalendar* chartCalendar() override;
 
   // The birth date last picked (at 00:00).
   vestrel::DateTime pickedDate() const { return pickedDate_; }

@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "calendar/pillars.h"
+#include "casting/chart_texts.h"
+
 namespace tess {
 
 namespace {
@@ -17,15 +20,15 @@ std::string twoDigits(int n, std::string_view unit) {
 std::string hourEntry(int hour) { return twoDigits(hour, "时"); }
 std::string minuteEntry(int minute) { return twoDigits(minute, "分"); }
 
-std::string pickedDateMessage(const ChartRequest& request, vestrel::CalendarMethods& calendar) {
+std::string pickedDateMessage(const ChartRequest& request, vestrel::ChartCalendar& calendar) {
   const vestrel::DateTime day = request.pickedDate.date();
-  const double at = day.toAutomation();
   char date[64];
   std::snprintf(date, sizeof date, "%04d年%02d月%02d日", day.year(), day.month(), day.day());
   std::string text = "你选择的日期是:\r\n公历";
   text += date;
-  text += "  " + calendar.GetChineseDate(at);
-  text += "  [" + calendar.getmonthGZH(at) + "月 " + calendar.getdayGZH(at) + "日]";
+  text += "  " + lunarDateText(calendar.lunarDate(day));
+  text += "  [" + vestrel::pillarText(calendar.monthPillar(day)) + "月 " +
+          vestrel::pillarText(calendar.dayPillar(day)) + "日]";
   text += "\r\n" + request.name + (request.sex == "男" ? "先生" : "女士") + "出生于:" +
           request.provinceText + "--" + request.countyText;
   text += "\r\n\r\n你选择的排盘方式是:";

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "calendar/calendar_methods.h"
+#include "calendar/chart_calendar.h"
 #include "casting/chart_state.h"
 
 namespace tess {
@@ -23,6 +23,6 @@ std::string minuteEntry(int minute);
 // The confirmation of a picked date: the date with its lunar date and its month and day
 // pillars (asked of the calendar for the start of the day), the person with 先生 or 女士 and
 // the place, and the way the chart will be cast. `request` carries what the form shows now.
-std::string pickedDateMessage(const ChartRequest& request, vestrel::CalendarMethods& calendar);
+std::string pickedDateMessage(const ChartRequest& request, vestrel::ChartCalendar& calendar);
 
 }  // namespace tess

@@ -1,5 +1,6 @@
 #include "control/host/component_calendar.h"
 
+#include "calendar/pillars.h"
 #include "control/host/component_host.h"
 #include "control/host/vestrel_dispids.h"
 
@@ -41,6 +42,36 @@ double ComponentCalendar::getChineseSolarDay(std::int16_t Y, std::int16_t n) {
   const DispatchResult r = host_.call(d::getChineseSolarDay, {AutomationValue::int16(Y),
                                                               AutomationValue::int16(n)});
   return r.ok() && r.value.type() == ValueType::Date ? r.value.toDate() : 0.0;
+}
+
+std::optional<vestrel::LunarDate> ComponentCalendar::lunarDate(vestrel::DateTime t) {
+  return vestrel::lunarDateOfCode(GetChineseNumber(t.toAutomation()));
+}
+
+std::optional<vestrel::Pillar> ComponentCalendar::yearPillar(vestrel::DateTime t) {
+  return vestrel::pillarOfText(getyearGZH(t.toAutomation()));
+}
+
+std::optional<vestrel::Pillar> ComponentCalendar::monthPillar(vestrel::DateTime t) {
+  return vestrel::pillarOfText(getmonthGZH(t.toAutomation()));
+}
+
+std::optional<vestrel::Pillar> ComponentCalendar::dayPillar(vestrel::DateTime t) {
+  return vestrel::pillarOfText(getdayGZH(t.toAutomation()));
+}
+
+std::optional<vestrel::Pillar> ComponentCalendar::hourPillar(vestrel::DateTime t) {
+  return vestrel::pillarOfText(gettimeGZH(t.toAutomation()));
+}
+
+std::optional<vestrel::LuckAge> ComponentCalendar::startOfLuck(vestrel::DateTime t, vestrel::Sex sex) {
+  return vestrel::luckAgeOfText(getqiyun(t.toAutomation(), std::string(vestrel::sexText(sex))));
+}
+
+std::optional<vestrel::DateTime> ComponentCalendar::termInstant(int year, int n) {
+  const double instant = getChineseSolarDay(static_cast<std::int16_t>(year), static_cast<std::int16_t>(n));
+  if (instant == 0.0) return std::nullopt;
+  return vestrel::DateTime::fromAutomation(instant);
 }
 
 }  // namespace component

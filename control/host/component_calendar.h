@@ -1,16 +1,18 @@
 #pragma once
-// The calendar questions of chart computation, answered by a live Vestrel control through its
-// dispatch numbers. A failed call (the control gone, say) answers the empty text, or 0 for a
-// date, as the methods do for questions they cannot answer.
+// A live Vestrel control asked through its dispatch numbers: its thirteen methods as it answers
+// them, and the typed questions of chart computation, whose answers are read from those texts
+// here, once. A failed call (the control gone, say) answers the empty text, or 0 for a date, as
+// the methods do for questions they cannot answer; the typed questions then answer nothing.
 #include <QtGlobal>
 
 #include "calendar/calendar_methods.h"
+#include "calendar/chart_calendar.h"
 
 namespace component {
 
 class ComponentHost;
 
-class ComponentCalendar : public vestrel::CalendarMethods {
+class ComponentCalendar : public vestrel::CalendarMethods, public vestrel::ChartCalendar {
  public:
   explicit ComponentCalendar(ComponentHost& host) : host_(host) {}
 
@@ -27,6 +29,15 @@ class ComponentCalendar : public vestrel::CalendarMethods {
   std::string gettimeGZH(double thedate) override;
   std::string getqiyun(double thedate, const std::string& xingbie) override;
   double getChineseSolarDay(std::int16_t Y, std::int16_t n) override;
+
+  // ChartCalendar
+  std::optional<vestrel::LunarDate> lunarDate(vestrel::DateTime t) override;
+  std::optional<vestrel::Pillar> yearPillar(vestrel::DateTime t) override;
+  std::optional<vestrel::Pillar> monthPillar(vestrel::DateTime t) override;
+  std::optional<vestrel::Pillar> dayPillar(vestrel::DateTime t) override;
+  std::optional<vestrel::Pillar> hourPillar(vestrel::DateTime t) override;
+  std::optional<vestrel::LuckAge> startOfLuck(vestrel::DateTime t, vestrel::Sex sex) override;
+  std::optional<vestrel::DateTime> termInstant(int year, int n) override;
 
  private:
   std::string textOf(qint32 dispId, double thedate);

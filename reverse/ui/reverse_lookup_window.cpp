@@ -237,9 +237,9 @@ BirthFormTarget* ReverseLookupWindow::formTarget() const {
   return dynamic_cast<BirthFormTarget*>(birthForm_ ? birthForm_() : nullptr);
 }
 
-vestrel::CalendarMethods& ReverseLookupWindow::calendar() {
+vestrel::ChartCalendar& ReverseLookupWindow::calendar() {
   BirthFormTarget* form = formTarget();
-  vestrel::CalendarMethods* control = form ? form->calendarMethods() : nullptr;
+  vestrel::ChartCalendar* control = form ? form->chartCalendar() : nullptr;
   return control ? *control : engine_;
 }
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "calendar/calendar_methods.h"
+#include "calendar/chart_calendar.h"
 #include "calendar/engine.h"
 #include "reverse/pillar_choice.h"
 
@@ -64,7 +64,7 @@ class ReverseLookupWindow : public QWidget {
   void placeBesideForm();
   void fitFrame();
   BirthFormTarget* formTarget() const;
-  vestrel::CalendarMethods& calendar();
+  vestrel::ChartCalendar& calendar();
 
   std::function<QWidget*()> birthForm_;
   vestrel::EngineCalendar engine_;

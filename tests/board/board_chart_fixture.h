@@ -17,17 +17,9 @@ inline std::string_view stablePair(std::string_view pillar) { return SixtyJiazi[
 inline ChartState chartOf(const std::array<std::string, 4>& pillars, int luckStartYear = 2019,
                           int luckStartYears = 5) {
   ChartState s;
-  s.pillars = {pillars[0], pillars[1], pillars[2], pillars[3]};
-  const auto stem = [](const std::string& p) { return p.substr(0, 3); };
-  const auto branch = [](const std::string& p) { return p.substr(3, 3); };
-  s.yearStem = stem(pillars[0]), s.yearBranch = branch(pillars[0]);
-  s.monthStem = stem(pillars[1]), s.monthBranch = branch(pillars[1]);
-  s.dayStem = stem(pillars[2]), s.dayBranch = branch(pillars[2]);
-  s.hourStem = stem(pillars[3]), s.hourBranch = branch(pillars[3]);
-  s.yearStemNumber = stemNumber(s.yearStem), s.yearBranchNumber = branchNumber(s.yearBranch);
-  s.monthStemNumber = stemNumber(s.monthStem), s.monthBranchNumber = branchNumber(s.monthBranch);
-  s.dayStemNumber = stemNumber(s.dayStem), s.dayBranchNumber = branchNumber(s.dayBranch);
-  s.hourStemNumber = stemNumber(s.hourStem), s.hourBranchNumber = branchNumber(s.hourBranch);
+  const auto pillar = [](const std::string& p) { return vestrel::Pillar::fromCycle(pairPosition(p)); };
+  s.pillars = {pillar(pillars[0]), pillar(pillars[1]), pillar(pillars[2]), pillar(pillars[3])};
+  const int dayStem = s.pillars.day.stem.number();
 
   interpretPillars(s);
 
@@ -37,7 +29,7 @@ inline ChartState chartOf(const std::array<std::string, 4>& pillars, int luckSta
   for (int i = 0; i < 9; ++i) {
     LuckPillar& p = s.luckPillars[i];
     p.pillar = SixtyJiazi[(month + i) % 60 + 1];
-    p.tenGod = TenGodTable[stemOfPair(pairPosition(p.pillar))][s.dayStemNumber];
+    p.tenGod = TenGodTable[stemOfPair(pairPosition(p.pillar))][dayStem];
     p.startAge = luckStartYears + 1 + 10 * i;
     p.startYear = luckStartYear + 10 * i;
     p.endYear = p.startYear + 9;
@@ -56,7 +48,7 @@ inline ChartState chartOf(const std::array<std::string, 4>& pillars, int luckSta
 // Luck step k + 1 set to `pillar`, annual cell n to `year`'s pillar.
 inline void setLuck(ChartState& s, int k, std::string_view pillar) {
   s.luckPillars[k].pillar = stablePair(pillar);
-  s.luckPillars[k].tenGod = TenGodTable[stemOfPair(pairPosition(pillar))][s.dayStemNumber];
+  s.luckPillars[k].tenGod = TenGodTable[stemOfPair(pairPosition(pillar))][s.pillars.day.stem.number()];
 }
 inline void setAnnual(ChartState& s, int n, std::string_view pillar) {
   s.annualPillars[n].pillar = stablePair(pillar);

@@ -7,6 +7,7 @@
 #include "board/monthly_pillars.h"
 #include "calendar/engine.h"
 #include "casting/cast_chart.h"
+#include "casting/chart_texts.h"
 #include "casting/report_builder.h"
 #include "tests/board/board_chart_fixture.h"
 
@@ -67,16 +68,16 @@ TEST(BoardFill, CaptionsOfACastChart) {
   const BoardFill f = boardFill(s, r, "预测师 王五", 0);
   EXPECT_EQ(f.predictorLine, "预测师 王五");
   EXPECT_EQ(f.personName, "李四");
-  EXPECT_EQ(f.birthTimeLines, "(北京时间)  公历 1990年06月10日08时30分  " + s.lunarDateText + "   " +
-                              s.lunarHourBranch + "时\r\n出生地:--");
+  EXPECT_EQ(f.birthTimeLines, "(北京时间)  公历 1990年06月10日08时30分  " + lunarDateText(s.lunarDate) +
+                              "   " + lunarHourBranchText(s) + "时\r\n出生地:--");
   EXPECT_FALSE(f.birthTimeWithTrueSolar);
-  EXPECT_EQ(s.lunarHourBranch, "辰");
+  EXPECT_EQ(lunarHourBranchText(s), "辰");
   EXPECT_EQ(f.sexTitle, "乾造 ");
-  EXPECT_EQ(f.startOfLuckLine, "起运:命主从" + s.qiyunText + "起运");
+  EXPECT_EQ(f.startOfLuckLine, "起运:命主从" + qiyunText(s) + "起运");
   EXPECT_EQ(f.luckChangeLine, "交运:命主于公历  " + std::to_string(s.luckStartYear) + "年 " +
                                  std::to_string(s.jiaoyunMonth) + "月 " +
                                  std::to_string(s.jiaoyunDay) + "日交运");
-  EXPECT_EQ(f.dayPillarLine.rfind(s.strength.verdict + " 日柱:" + s.pillars.day + " ", 0), 0u);
+  EXPECT_EQ(f.dayPillarLine.rfind(std::string(verdictName(s.strength.verdict)) + " 日柱:" + s.pillars.day.text() + " ", 0), 0u);
   EXPECT_EQ(f.patternAnalysis, "此八字:" + s.strength.text + "\r\n\r\n" + s.liuqinText);
   EXPECT_EQ(f.tenGods[2], "日");
   EXPECT_EQ(f.yearSoundLine, "年柱纳音:" + std::string(s.nayin[0]));
@@ -103,8 +104,8 @@ TEST(BoardFill, TrueSolarBlockHasThreeLines) {
   // 116.46°E on 10 February: 29 minutes before Beijing time.
   EXPECT_EQ(s.solarCorrection, -29);
   EXPECT_EQ(t.substr(second, third - second), "(真太阳时)  公历 1990年02月10日 08:01    " +
-                                                  s.trueSolarLunarDateText + "   " + s.hourBranch +
-                                                  "时\r\n");
+                                                  lunarDateText(s.trueSolarLunarDay) + "   " +
+                                                  std::string(s.pillars.hour.branch.name()) + "时\r\n");
   EXPECT_EQ(t.substr(third), "出生地:北京--" + r.countyText + " 经度:" + shortestDecimal(s.longitude) +
                                  " 纬度:" + shortestDecimal(s.latitude) + "   本地当日时差:" +
                                  std::to_string(s.solarCorrection) + "分");

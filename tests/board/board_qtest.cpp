@@ -83,7 +83,7 @@ class BoardTest : public QObject {
     QVERIFY(!boldItalic(L("Label_sz")));
     QCOMPARE(L("Label_shi")->text(), QStringLiteral("预测师甲"));
     QCOMPARE(L("Label_xingming")->text(), QStringLiteral("张三"));
-    QVERIFY(L("Label_rzhu")->text().startsWith(QString::fromStdString(s.strength.verdict + " 日柱:甲子 海中金")));
+    QVERIFY(L("Label_rzhu")->text().startsWith(QString::fromStdString(std::string(tess::verdictName(s.strength.verdict)) + " 日柱:甲子 海中金")));
     QCOMPARE(L("Label_kongwang")->text(), QStringLiteral("(戌、亥空)"));
     QCOMPARE(colourOf(L("Label_nqin")), board::kBlue);
     QCOMPARE(L("Label_rqin")->text(), QStringLiteral("日"));

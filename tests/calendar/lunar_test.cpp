@@ -145,5 +145,14 @@ TEST(Lunar, Texts) {
   EXPECT_EQ(animalOfYear(1999), "兔");
 }
 
+// The control's nine-character code read back: only a code of that exact form is a date.
+TEST(LunarCode, ReadsBackWhatItWrites) {
+  const LunarDate leap{true, 2004, 2, 12};
+  EXPECT_EQ(lunarDateOfCode(toLunarCode(leap)), leap);
+  EXPECT_EQ(lunarDateOfCode(" 019841230 "), (LunarDate{false, 1984, 12, 30}));
+  for (const char* bad : {"", "20040212", "2200402120", "12004021x", "1200402120", "x"})
+    EXPECT_FALSE(lunarDateOfCode(bad)) << bad;
+}
+
 }  // namespace
 }  // namespace vestrel

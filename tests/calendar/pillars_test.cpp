@@ -129,5 +129,11 @@ TEST(Pillars, FourPillarsTogether) {
             "甲申丙寅癸丑辛酉");
 }
 
+// Pillar texts as the control answers them read back; a pair outside the sixty is none.
+TEST(PillarText, ReadsBackEveryPairOfTheSixty) {
+  for (int n = 1; n <= 60; ++n) EXPECT_EQ(pillarOfText(Pillar::fromCycle(n).text()), Pillar::fromCycle(n));
+  for (const char* bad : {"", "甲", "甲丑", "子甲", "甲子 ", "甲子丑"}) EXPECT_FALSE(pillarOfText(bad)) << bad;
+}
+
 }  // namespace
 }  // namespace vestrel

@@ -598,7 +598,7 @@ class FrmwnlTest : public QObject {
     QCOMPARE(p.form->pickedDate(), DateTime::fromCivil(1984, 2, 5));
     QCOMPARE(p.child<QComboBox>("Combo2")->currentText(), QStringLiteral("14时"));
     QCOMPARE(p.message(), pickedMessage(1984, 2, 5, QStringLiteral("某君先生出生于:--"), kStandard));
-    QVERIFY(p.form->calendarMethods());
+    QVERIFY(p.form->chartCalendar());
   }
 };
 

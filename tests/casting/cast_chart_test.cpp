@@ -8,6 +8,7 @@
 
 #include "calendar/engine.h"
 #include "casting/cast_chart.h"
+#include "casting/chart_texts.h"
 #include "vocabulary/vocabulary.h"
 #include "reading/bone_weight.h"
 
@@ -18,12 +19,13 @@ using tess::ChartRequest;
 using tess::ChartState;
 using vestrel::DateTime;
 
-// The engine, with getqiyun answering a fixed text when one is set.
+// The engine, with the start of luck read from a fixed text, as the control answers it, when
+// one is set.
 class TestCalendar : public vestrel::EngineCalendar {
  public:
   std::optional<std::string> qiyun;
-  std::string getqiyun(double thedate, const std::string& xingbie) override {
-    return qiyun ? *qiyun : EngineCalendar::getqiyun(thedate, xingbie);
+  std::optional<vestrel::LuckAge> startOfLuck(DateTime t, vestrel::Sex sex) override {
+    return qiyun ? vestrel::luckAgeOfText(*qiyun) : EngineCalendar::startOfLuck(t, sex);
   }
 };
 
@@ -59,10 +61,10 @@ TEST(CastChart, HourTwentyThreeBelongsToTheNextDay) {
   EXPECT_EQ(s.birthInstant, DateTime::fromCivil(1990, 6, 10, 23, 15));
   EXPECT_EQ(s.pillarInstant, DateTime::fromCivil(1990, 6, 11, 23, 15));
   EXPECT_EQ(s.lunarArgument, DateTime::fromCivil(1990, 6, 10, 23, 15));
-  EXPECT_EQ(s.pillars.day, engine.getdayGZH(at(1990, 6, 11)));
-  EXPECT_EQ(s.pillars.hour, engine.gettimeGZH(at(1990, 6, 11, 0, 30)));  // 11 June's 子 hour
-  EXPECT_EQ(s.hourBranch, "子");
-  EXPECT_EQ(s.lunarDateText, engine.GetChineseDate(at(1990, 6, 11)));
+  EXPECT_EQ(s.pillars.day.text(), engine.getdayGZH(at(1990, 6, 11)));
+  EXPECT_EQ(s.pillars.hour.text(), engine.gettimeGZH(at(1990, 6, 11, 0, 30)));  // 11 June's 子 hour
+  EXPECT_EQ(s.pillars.hour.branch.name(), "子");
+  EXPECT_EQ(tess::lunarDateText(s.lunarDate), engine.GetChineseDate(at(1990, 6, 11)));
 }
 
 TEST(CastChart, AfternoonLunarArgumentIsTheDayBefore) {
@@ -71,8 +73,8 @@ TEST(CastChart, AfternoonLunarArgumentIsTheDayBefore) {
   EXPECT_EQ(s.birthInstant, DateTime::fromCivil(1990, 6, 10, 15, 1));  // minute 00 read as 01
   EXPECT_EQ(s.pillarInstant, s.birthInstant);
   EXPECT_EQ(s.lunarArgument, DateTime::fromCivil(1990, 6, 9, 15, 1));
-  EXPECT_EQ(s.lunarDateText, engine.GetChineseDate(at(1990, 6, 10)));
-  EXPECT_EQ(s.lunarHourBranch, "申");
+  EXPECT_EQ(tess::lunarDateText(s.lunarDate), engine.GetChineseDate(at(1990, 6, 10)));
+  EXPECT_EQ(tess::lunarHourBranchText(s), "申");
 }
 
 TEST(CastChart, MidnightIsTheZiHourOfTheSameDay) {
@@ -80,8 +82,8 @@ TEST(CastChart, MidnightIsTheZiHourOfTheSameDay) {
   const ChartState s = cast(request(2004, 2, 5, "00时", "00分"), engine);
   EXPECT_EQ(s.birthInstant, DateTime::fromCivil(2004, 2, 5, 0, 1));
   EXPECT_EQ(s.lunarArgument, s.birthInstant);
-  EXPECT_EQ(s.pillars.day, "甲寅");
-  EXPECT_EQ(s.pillars.hour, "甲子");
+  EXPECT_EQ(s.pillars.day.text(), "甲寅");
+  EXPECT_EQ(s.pillars.hour.text(), "甲子");
 }
 
 TEST(CastChart, SolarCorrectionFloorsRoundedSeconds) {
@@ -116,8 +118,8 @@ TEST(CastChart, TrueSolarTimeInBeijingOnTenthFebruary) {
   EXPECT_EQ(s.pillarInstant, s.trueSolarInstant);
   EXPECT_EQ(s.trueSolarLunarDate, DateTime::fromCivil(1990, 2, 10));
   EXPECT_EQ(s.lunarArgument, DateTime::fromCivil(1990, 2, 10, 10, 30));  // stays standard
-  EXPECT_EQ(s.pillars.hour, engine.gettimeGZH(at(1990, 2, 10, 10, 1)));
-  EXPECT_EQ(s.trueSolarLunarDateText, engine.GetChineseDate(at(1990, 2, 10)));
+  EXPECT_EQ(s.pillars.hour.text(), engine.gettimeGZH(at(1990, 2, 10, 10, 1)));
+  EXPECT_EQ(tess::lunarDateText(s.trueSolarLunarDay), engine.GetChineseDate(at(1990, 2, 10)));
 }
 
 TEST(CastChart, PlaceWithoutTrueSolarTimeChangesNoInstant) {
@@ -139,14 +141,14 @@ TEST(CastChart, TrueSolarShiftIntoThePreviousDaysZiHourStaysOnThePickedDay) {
   EXPECT_EQ(s.trueSolarInstant, DateTime::fromCivil(1990, 2, 9, 23, 51));
   EXPECT_EQ(s.pillarInstant, DateTime::fromCivil(1990, 2, 10, 23, 51));
   EXPECT_EQ(s.trueSolarLunarDate, DateTime::fromCivil(1990, 2, 10));
-  EXPECT_EQ(s.pillars.day, engine.getdayGZH(at(1990, 2, 10)));
-  EXPECT_EQ(s.hourBranch, "子");
+  EXPECT_EQ(s.pillars.day.text(), engine.getdayGZH(at(1990, 2, 10)));
+  EXPECT_EQ(s.pillars.hour.branch.name(), "子");
 }
 
 TEST(CastChart, TrueSolarWithoutPlaceIsRefusedAndKeepsThePreviousChart) {
   ChartState s = cast(request(1990, 6, 10, "05时", "30分"));
   s.monthVoid = s.hourVoid = true;
-  const std::string dayBefore = s.pillars.day;
+  const std::string dayBefore = s.pillars.day.text();
   ChartRequest r = request(2000, 1, 1, "05时", "30分");
   r.useTrueSolar = true;
   r.provinceText = "北京";
@@ -156,7 +158,7 @@ TEST(CastChart, TrueSolarWithoutPlaceIsRefusedAndKeepsThePreviousChart) {
   EXPECT_EQ(result.message, "要用真太阳时排盘,请选择出生地点。如果没有准确的,请选择最近的地点!!");
   EXPECT_FALSE(s.monthVoid);
   EXPECT_FALSE(s.hourVoid);
-  EXPECT_EQ(s.pillars.day, dayBefore);
+  EXPECT_EQ(s.pillars.day.text(), dayBefore);
   EXPECT_EQ(s.birthInstant, DateTime::fromCivil(1990, 6, 10, 5, 30));
   // An index past the province's list names no place either.
   r.countyIndex = 10;
@@ -198,11 +200,12 @@ TEST(CastChart, VoidBranchesOfTheDayPillarsDecade) {
     const DateTime d = dayWithPillar(c.day);
     const vestrel::CivilDate civil = d.civil();
     const ChartState s = cast(request(civil.year, civil.month, civil.day, "10时", "10分"));
-    EXPECT_EQ(s.pillars.day, c.day);
+    EXPECT_EQ(s.pillars.day.text(), c.day);
     EXPECT_EQ(s.voidBranch1, c.void1) << c.day;
     EXPECT_EQ(s.voidBranch2, c.void2) << c.day;
-    EXPECT_EQ(s.monthVoid, s.monthBranchNumber == c.void1 || s.monthBranchNumber == c.void2);
-    EXPECT_EQ(s.hourVoid, s.hourBranchNumber == c.void1 || s.hourBranchNumber == c.void2);
+    const int monthBranch = s.pillars.month.branch.number(), hourBranch = s.pillars.hour.branch.number();
+    EXPECT_EQ(s.monthVoid, monthBranch == c.void1 || monthBranch == c.void2);
+    EXPECT_EQ(s.hourVoid, hourBranch == c.void1 || hourBranch == c.void2);
   }
 }
 
@@ -223,7 +226,7 @@ TEST(CastChart, StartOfLuckCarriesThirtyDayMonths) {
     TestCalendar calendar;
     calendar.qiyun = c.qiyun;
     const ChartState s = cast(request(c.y, c.m, c.d, "08时", "00分"), calendar);
-    EXPECT_EQ(s.qiyunText, c.qiyun);
+    EXPECT_EQ(tess::qiyunText(s), c.qiyun);
     EXPECT_EQ(s.luckStartYears, c.years) << c.qiyun;
     EXPECT_EQ(s.luckStartYear, c.startYear);
     EXPECT_EQ(s.jiaoyunMonth, c.month);
@@ -241,26 +244,27 @@ TEST(CastChart, LuckDirectionFollowsSexAndYearPolarity) {
   // 1984-03-10: year 甲子 (yang). 1988-11-15: month 癸亥; 1988-12-15: month 甲子 (year 戊辰).
   const ChartState man = cast(request(1984, 3, 10, "08时", "00分", "男"));
   const ChartState woman = cast(request(1984, 3, 10, "08时", "00分", "女"));
-  ASSERT_EQ(man.yearStem, "甲");
-  const int month = tess::pairPosition(man.pillars.month);
+  ASSERT_EQ(man.pillars.year.stem.name(), "甲");
+  const int month = tess::pairPosition(man.pillars.month.text());
   EXPECT_EQ(man.luckPillars[0].pillar, tess::SixtyJiazi[month + 1]);
   EXPECT_EQ(woman.luckPillars[0].pillar, tess::SixtyJiazi[month - 1]);
   EXPECT_EQ(man.luckPillars[8].pillar, tess::SixtyJiazi[month + 9]);
 
   const ChartState wrapForward = cast(request(1988, 11, 15, "08时", "00分", "男"));
-  ASSERT_EQ(wrapForward.pillars.month, "癸亥");
+  ASSERT_EQ(wrapForward.pillars.month.text(), "癸亥");
   EXPECT_EQ(wrapForward.luckPillars[0].pillar, "甲子");
   const ChartState wrapBackward = cast(request(1988, 12, 15, "08时", "00分", "女"));
-  ASSERT_EQ(wrapBackward.pillars.month, "甲子");
+  ASSERT_EQ(wrapBackward.pillars.month.text(), "甲子");
   EXPECT_EQ(wrapBackward.luckPillars[0].pillar, "癸亥");
   EXPECT_EQ(wrapBackward.luckPillars[1].pillar, "壬戌");
   // A woman of a yin year goes forward.
   const ChartState yinWoman = cast(request(1985, 3, 10, "08时", "00分", "女"));
-  ASSERT_EQ(yinWoman.yearStem, "乙");
+  ASSERT_EQ(yinWoman.pillars.year.stem.name(), "乙");
   EXPECT_EQ(yinWoman.luckPillars[0].pillar,
-            tess::SixtyJiazi[tess::pairPosition(yinWoman.pillars.month) + 1]);
+            tess::SixtyJiazi[tess::pairPosition(yinWoman.pillars.month.text()) + 1]);
   for (const auto& p : man.luckPillars)
-    EXPECT_EQ(p.tenGod, tess::TenGodTable[tess::stemNumber(p.pillar.substr(0, 3))][man.dayStemNumber]);
+    EXPECT_EQ(p.tenGod, tess::TenGodTable[tess::stemNumber(p.pillar.substr(0, 3))]
+                                         [man.pillars.day.stem.number()]);
 }
 
 TEST(CastChart, AnnualPillarsFollowTheYear) {
@@ -281,18 +285,18 @@ TEST(CastChart, AnnualPillarsFollowTheYear) {
 
 TEST(CastChart, TenGodsSoundElementsAndSigns) {
   const ChartState s = cast(request(1990, 6, 10, "05时", "30分"));
-  const int day = s.dayStemNumber;
-  EXPECT_EQ(s.stemGods[0], tess::TenGodTable[s.yearStemNumber][day]);
-  EXPECT_EQ(s.stemGods[1], tess::TenGodTable[s.monthStemNumber][day]);
-  EXPECT_EQ(s.stemGods[2], tess::TenGodTable[s.hourStemNumber][day]);
-  EXPECT_EQ(s.nayin[0], tess::NayinNames[tess::pairPosition(s.pillars.year)]);
-  EXPECT_EQ(s.nayin[3], tess::NayinNames[tess::pairPosition(s.pillars.hour)]);
+  const int day = s.pillars.day.stem.number();
+  EXPECT_EQ(s.stemGods[0], tess::TenGodTable[s.pillars.year.stem.number()][day]);
+  EXPECT_EQ(s.stemGods[1], tess::TenGodTable[s.pillars.month.stem.number()][day]);
+  EXPECT_EQ(s.stemGods[2], tess::TenGodTable[s.pillars.hour.stem.number()][day]);
+  EXPECT_EQ(s.nayin[0], tess::NayinNames[tess::pairPosition(s.pillars.year.text())]);
+  EXPECT_EQ(s.nayin[3], tess::NayinNames[tess::pairPosition(s.pillars.hour.text())]);
   const std::string verdict = s.strength.text.substr(0, 6);
   const char* sign = verdict == "身旺" ? "△" : verdict == "从强" ? "▲" : verdict == "身弱" ? "▽"
                    : verdict == "从弱" ? "▼" : "";
-  EXPECT_EQ(s.strengthSign, sign);
-  EXPECT_EQ(s.yearStemNumber, tess::stemNumber(s.yearStem));
-  EXPECT_EQ(s.hourBranchNumber, tess::branchNumber(s.hourBranch));
+  EXPECT_EQ(tess::strengthSign(s), sign);
+  EXPECT_EQ(s.pillars.year.stem.number(), tess::stemNumber(s.pillars.year.stem.name()));
+  EXPECT_EQ(s.pillars.hour.branch.number(), tess::branchNumber(s.pillars.hour.branch.name()));
 }
 
 TEST(CastChart, BoneWeightUsesThePickedDaysLunarDate) {
@@ -300,9 +304,10 @@ TEST(CastChart, BoneWeightUsesThePickedDaysLunarDate) {
   ChartRequest r = request(2004, 3, 21, "23时", "30分");
   r.withBoneWeight = true;
   const ChartState s = cast(r);
-  EXPECT_EQ(s.lunarCode, "120040201");
-  EXPECT_EQ(s.boneText, tess::readBoneWeight(s.yearStemNumber, s.yearBranchNumber, 2, 1,
-                                             s.hourBranchNumber));
+  EXPECT_EQ(tess::lunarCodeText(s), "120040201");
+  EXPECT_EQ(s.boneText, tess::readBoneWeight(s.pillars.year.stem.number(),
+                                             s.pillars.year.branch.number(), 2, 1,
+                                             s.pillars.hour.branch.number()));
   EXPECT_FALSE(s.boneText.empty());
   r.withBoneWeight = false;
   EXPECT_EQ(cast(r).boneText, "");
@@ -321,7 +326,7 @@ TEST(CastChart, EveryDayOfTheRangeCasts) {
       r.sex = d.day() % 2 ? "男" : "女";
       ASSERT_TRUE(tess::castChart(r, engine, s)) << d.toString() << hour;
       ASSERT_NE(s.voidBranch1, 0);
-      ASSERT_FALSE(s.qiyunText.empty());
+      ASSERT_FALSE(tess::qiyunText(s).empty());
     }
   }
   ChartRequest last;
@@ -333,12 +338,12 @@ TEST(CastChart, EveryDayOfTheRangeCasts) {
 }
 
 TEST(LeadingNumber, ReadsLikeTheStartOfLuckPieces) {
-  EXPECT_EQ(tess::leadingNumber(" 3"), 3);
-  EXPECT_EQ(tess::leadingNumber(" 12 "), 12);
-  EXPECT_EQ(tess::leadingNumber(""), 0);
-  EXPECT_EQ(tess::leadingNumber("05"), 5);
-  EXPECT_EQ(tess::leadingNumber(" 1 0x"), 10);
-  EXPECT_EQ(tess::leadingNumber("个"), 0);
+  EXPECT_EQ(vestrel::leadingNumber(" 3"), 3);
+  EXPECT_EQ(vestrel::leadingNumber(" 12 "), 12);
+  EXPECT_EQ(vestrel::leadingNumber(""), 0);
+  EXPECT_EQ(vestrel::leadingNumber("05"), 5);
+  EXPECT_EQ(vestrel::leadingNumber(" 1 0x"), 10);
+  EXPECT_EQ(vestrel::leadingNumber("个"), 0);
 }
 
 }  // namespace

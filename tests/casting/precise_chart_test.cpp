@@ -10,6 +10,7 @@
 
 #include "calendar/engine.h"
 #include "casting/cast_chart.h"
+#include "casting/chart_texts.h"
 #include "sky.h"
 
 namespace {
@@ -47,7 +48,8 @@ ChartState cast(const ChartRequest& r) {
 }
 
 std::string pillars(const ChartState& s) {
-  return s.pillars.year + " " + s.pillars.month + " " + s.pillars.day + " " + s.pillars.hour;
+  return s.pillars.year.text() + " " + s.pillars.month.text() + " " + s.pillars.day.text() + " " +
+         s.pillars.hour.text();
 }
 
 TEST(PreciseChart, TheHourTwentyThreeMovesTheDayNotTheSky) {
@@ -78,7 +80,7 @@ TEST(PreciseChart, TheHourTwentyThreeMovesTheDayNotTheSky) {
     const ChartState s = cast(request(c.birth, c.sex, c.precise));
     const std::string what = c.birth.toString() + (c.precise ? " precise" : " standard");
     EXPECT_EQ(pillars(s), c.pillars) << what;
-    EXPECT_EQ(s.qiyunText, c.qiyun) << what;
+    EXPECT_EQ(tess::qiyunText(s), c.qiyun) << what;
     // The day and hour pillars use the next day's instant in both modes (minute 00 reads 01).
     const DateTime read = c.birth.minute() == 0 ? c.birth.addSeconds(60) : c.birth;
     EXPECT_EQ(s.pillarInstant, read.hour() == 23 ? read.addDays(1) : read) << what;
@@ -106,9 +108,9 @@ TEST(PreciseChart, TrueSolarTimeFeedsTheTrueInstant) {
   const ChartState s = cast(r);
   EXPECT_EQ(s.calendarInstant, s.trueSolarInstant);
   // 20:20 less half an hour or so of correction is before 19:56 only with more than 24 minutes.
-  EXPECT_EQ(s.pillars.year, s.trueSolarInstant < *vestrel::preciseCalendar().termInstant(2004, 3)
-                                ? "癸未"
-                                : "甲申");
+  EXPECT_EQ(s.pillars.year.text(), s.trueSolarInstant < *vestrel::preciseCalendar().termInstant(2004, 3)
+                                       ? "癸未"
+                                       : "甲申");
 }
 
 TEST(SummerTime, ClockReadingsOfNineteenEightyEight) {
@@ -136,9 +138,9 @@ TEST(SummerTime, ClockReadingsOfNineteenEightyEight) {
   }
   // 11:30 in summer time is 10:30: the 巳 hour, not 午.
   ChartRequest july = request(DateTime::fromCivil(1988, 7, 1, 11, 30));
-  EXPECT_EQ(cast(july).hourBranch, "午");
+  EXPECT_EQ(cast(july).pillars.hour.branch.name(), "午");
   july.summerTime = true;
-  EXPECT_EQ(cast(july).hourBranch, "巳");
+  EXPECT_EQ(cast(july).pillars.hour.branch.name(), "巳");
   // 00:30 in summer time is 23:30 of the day before: the 子 hour of the picked day itself.
   ChartRequest midnight = request(DateTime::fromCivil(1988, 7, 2, 0, 30));
   midnight.summerTime = true;
@@ -189,9 +191,9 @@ TEST(PreciseChart, PillarsAgreeWithTheSunForRandomBirths) {
     const int monthIndex = static_cast<int>(fromYin / 30);  // 0 寅 .. 11 丑
     const int stemYear = (monthIndex >= 10 && birth.month() <= 2) ? birth.year() - 1 : birth.year();
     const ChartState s = cast(request(birth, i % 2 ? "男" : "女", true));
-    EXPECT_EQ(s.monthBranchNumber, vestrel::cyclic(monthIndex + 3, 12)) << birth.toString();
-    EXPECT_EQ(s.yearStemNumber, vestrel::cyclic(stemYear - 3, 10)) << birth.toString();
-    EXPECT_EQ(s.yearBranchNumber, vestrel::cyclic(stemYear - 3, 12)) << birth.toString();
+    EXPECT_EQ(s.pillars.month.branch.number(), vestrel::cyclic(monthIndex + 3, 12)) << birth.toString();
+    EXPECT_EQ(s.pillars.year.stem.number(), vestrel::cyclic(stemYear - 3, 10)) << birth.toString();
+    EXPECT_EQ(s.pillars.year.branch.number(), vestrel::cyclic(stemYear - 3, 12)) << birth.toString();
     ++checked;
   }
   EXPECT_GT(checked, 290);

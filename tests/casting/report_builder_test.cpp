@@ -103,12 +103,8 @@ TEST(ReportInsertions, OnlyTheHeaderIsBoldAndTheRunsMakeTheText) {
 // A chart laid out by hand, to reach ages and marks no real chart above has.
 ChartState syntheticChart(int luckStartYears) {
   ChartState s;
-  s.pillars = {"甲子", "丙寅", "甲子", "甲子"};
-  s.yearStem = s.dayStem = s.hourStem = "甲";
-  s.monthStem = "丙";
-  s.yearBranch = s.dayBranch = s.hourBranch = "子";
-  s.monthBranch = "寅";
-  s.dayStemNumber = 1;
+  const auto jiazi = vestrel::Pillar::fromCycle(1), bingyin = vestrel::Pillar::fromCycle(3);
+  s.pillars = {jiazi, bingyin, jiazi, jiazi};
   s.voidBranch1 = 11;
   s.voidBranch2 = 12;
   s.stemGods = {"比", "食", "比"};
@@ -154,7 +150,7 @@ TEST(ReportLayout, AnnualGridWritesAgesOfThreeDigitsInFull) {
 TEST(ReportLayout, MarkersFromTheReadingsFixedPlaces) {
   ChartState s = syntheticChart(3);
   s.liuqinMarks = {"忌", "旺", "用", "某", "x", "弱", "", ""};
-  s.strengthSign = "▽";
+  s.strength.verdict = tess::Verdict::Weak;  // ▽
   ChartRequest r;
   std::string text = tess::reportText(tess::buildReport(r, s, "", kClock));
   EXPECT_NE(text.find("\r\n        甲↓    丙↑    甲▽    甲     (戌、亥空)\r\n        子↑    寅      子↓    子  \r\n"),

@@ -164,6 +164,15 @@ class DispatchTest : public QObject {
       QCOMPARE(r.value.textValue().toStdString(), engine.getqiyun(when, sex));
       QCOMPARE(calendar.getqiyun(when, sex), engine.getqiyun(when, sex));
     }
+    // The typed answers read from the control's texts are the engine's own.
+    const vestrel::DateTime t = vestrel::DateTime::fromAutomation(when);
+    QVERIFY(calendar.lunarDate(t) == engine.lunarDate(t));
+    QVERIFY(calendar.yearPillar(t) == engine.yearPillar(t));
+    QVERIFY(calendar.monthPillar(t) == engine.monthPillar(t));
+    QVERIFY(calendar.dayPillar(t) == engine.dayPillar(t));
+    QVERIFY(calendar.hourPillar(t) == engine.hourPillar(t));
+    for (const vestrel::Sex sex : {vestrel::Sex::Male, vestrel::Sex::Female})
+      QVERIFY(calendar.startOfLuck(t, sex) == engine.startOfLuck(t, sex));
   }
 
   void rangeRuleSubstitutesTheControlsValue() {
@@ -189,6 +198,8 @@ class DispatchTest : public QObject {
     QCOMPARE(component::formatAutomationDate(r.value.toDate()), QStringLiteral("2004-02-04 18:23"));
     component::ComponentCalendar calendar(v.host);
     QCOMPARE(calendar.getChineseSolarDay(2004, 23), vestrel::EngineCalendar().getChineseSolarDay(2004, 23));
+    QVERIFY(calendar.termInstant(2004, 23) == vestrel::EngineCalendar().termInstant(2004, 23));
+    QVERIFY(!calendar.termInstant(2004, 25));  // no such term: the control answers no date
     // 32-bit integers within range convert; beyond a 16-bit integer they overflow.
     QVERIFY(v.host.call(d::getChineseSolarDay, {AutomationValue::int32(1984), AutomationValue::int32(3)}).ok());
     const auto overflow = v.host.call(d::getChineseSolarDay, {AutomationValue::int32(70000), AutomationValue::int16(3)});

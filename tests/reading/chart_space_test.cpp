@@ -66,14 +66,15 @@ TEST(ChartSpace, EveryChartReadsCompletelyAndInRuleOrder) {
   forEveryRealisticChart([&](const Chart& c) {
     ++charts;
     const StrengthJudgement j = c.judge();
-    ++verdicts[j.verdict];
-    if (j.verdict != "身旺" && j.verdict != "身弱" && j.verdict != "从强" && j.verdict != "从弱") {
-      findings.add(c, "verdict '" + j.verdict + "'");
+    const std::string verdict(tess::verdictName(j.verdict));
+    ++verdicts[verdict];
+    if (verdict != "身旺" && verdict != "身弱" && verdict != "从强" && verdict != "从弱") {
+      findings.add(c, "verdict '" + verdict + "'");
       return;
     }
     const std::size_t first = j.text.find("\r\n");
     const std::size_t second = j.text.find("\r\n", first + 2);
-    if (j.text.compare(0, 7, j.verdict + ",") != 0 || second == std::string::npos ||
+    if (j.text.compare(0, 7, verdict + ",") != 0 || second == std::string::npos ||
         j.text.find("\r\n", second + 2) != std::string::npos ||
         j.text.compare(first, kUsefulHead.size(), kUsefulHead) != 0 ||
         j.text.compare(second, kHarmfulHead.size(), kHarmfulHead) != 0) {
@@ -111,17 +112,17 @@ TEST(ChartSpace, EveryChartReadsCompletelyAndInRuleOrder) {
     const bool earthTomb = (mb == 2 || mb == 5) && (ds == 5 || ds == 6);
     if (yangTomb || earthTomb) {
       ++tombCharts;
-      const bool weakByTomb = (j.verdict == "身弱" || j.verdict == "从弱") &&
+      const bool weakByTomb = (j.verdict == tess::Verdict::Weak || j.verdict == tess::Verdict::FollowWeak) &&
                               contains(v, yangTomb ? "阳日干生在墓库月不旺" : "戊辰、己丑两柱");
       if (!weakByTomb && !monthInjuryRule && !ruleP) orderFindings.add(c, "tomb month: " + v);
     }
     // A 从强 that survives for a 丙 or 丁 day with a 辰 or 丑 hour came from L.
-    if (j.verdict == "从强" && (ds == 3 || ds == 4) && (hb == 5 || hb == 2) &&
+    if (j.verdict == tess::Verdict::FollowStrong && (ds == 3 || ds == 4) && (hb == 5 || hb == 2) &&
         !contains(v, "而且天干没有成体系的克制日干的力量")) {
       orderFindings.add(c, "H missed: " + v);
     }
     // P leaves no 从弱 for a 丙 or 戊 day with a 戌 hour or a 壬 day with a 辰 hour.
-    if (j.verdict == "从弱" && (((ds == 3 || ds == 5) && hb == 11) || (ds == 9 && hb == 5))) {
+    if (j.verdict == tess::Verdict::FollowWeak && (((ds == 3 || ds == 5) && hb == 11) || (ds == 9 && hb == 5))) {
       orderFindings.add(c, "P missed: " + v);
     }
   });

@@ -33,7 +33,7 @@ TEST(Strength, WorkedExample) {
             "身旺,日干旺于月令，且月令不为二次受伤。月令不二次受伤,月令生扶月干月干克制日干,成体系。"
             "\r\n    用神为:月干丙 "
             "\r\n    忌神为:年干己 日支子 时干辛(反断)");
-  EXPECT_EQ(j.verdict, "身旺");
+  EXPECT_EQ(verdictName(j.verdict), "身旺");
   EXPECT_FALSE(j.yearStemUseful);
   EXPECT_TRUE(j.monthStemUseful);
   EXPECT_FALSE(j.dayBranchUseful);
@@ -65,7 +65,7 @@ TEST_P(StrengthVerdict, ReadsExactly) {
   const VerdictCase& c = GetParam();
   const StrengthJudgement j = chartOf(c.year, c.month, c.day, c.hour).judge();
   EXPECT_EQ(verdictLine(j), c.verdict) << c.rule;
-  EXPECT_EQ(j.verdict, std::string(c.verdict).substr(0, 6)) << c.rule;
+  EXPECT_EQ(verdictName(j.verdict), std::string(c.verdict).substr(0, 6)) << c.rule;
 }
 
 INSTANTIATE_TEST_SUITE_P(

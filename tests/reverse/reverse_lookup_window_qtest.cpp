@@ -26,18 +26,18 @@ class RecordingForm : public QWidget, public tess::BirthFormTarget {
   void setCalendarValue(double d) override { calls << "value " + iso(d); }
   void pickDate(double d) override { calls << "pick " + iso(d); }
   void setBirthHourEntry(int i) override { calls << QStringLiteral("hour %1").arg(i); }
-  vestrel::CalendarMethods* calendarMethods() override { return calendar; }
+  vestrel::ChartCalendar* chartCalendar() override { return calendar; }
   static QString iso(double d) { return QString::fromStdString(tess::formatIsoMinute(d)); }
   QStringList calls;
-  vestrel::CalendarMethods* calendar = nullptr;
+  vestrel::ChartCalendar* calendar = nullptr;
 };
 
 // The engine, counting the day pillars it is asked for.
 class CountingCalendar : public vestrel::EngineCalendar {
  public:
-  std::string getdayGZH(double d) override {
+  std::optional<vestrel::Pillar> dayPillar(vestrel::DateTime t) override {
     ++dayQuestions;
-    return EngineCalendar::getdayGZH(d);
+    return EngineCalendar::dayPillar(t);
   }
   int dayQuestions = 0;
 };
