@@ -30,7 +30,7 @@ std::string chineseDate(DateTime t) {
 std::string signedNumber(int n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
 
 std::string birthTimeBlock(const ChartState& s, const ChartRequest& r) {
-  std::string text = "(北京时间)  公历 " + chineseDate(s.birthInstant) + r.hourText + r.minuteText +
+  std::string text = "(北京时间)  公历 " + chineseDate(s.birthInstant) + hourText(r.hour) + minuteText(r.minute) +
                      "  " + lunarDateText(s.lunarDate) + "   " + lunarHourBranchText(s) + "时\r\n";
   if (r.useTrueSolar) {
     const DateTime t = s.trueSolarInstant;
@@ -39,7 +39,7 @@ std::string birthTimeBlock(const ChartState& s, const ChartRequest& r) {
             std::string(s.pillars.hour.branch.name()) +
             "时\r\n";
   }
-  text += "出生地:" + r.provinceText + "--" + r.countyText;
+  text += "出生地:" + r.place.province + "--" + r.place.county;
   if (r.useTrueSolar) {
     text += " 经度:" + shortestDecimal(s.longitude) + " 纬度:" + shortestDecimal(s.latitude) +
             "   本地当日时差:" + std::to_string(s.solarCorrection) + "分";
@@ -64,7 +64,7 @@ BoardFill boardFill(const ChartState& s, const ChartRequest& r, std::string_view
   f.personName = r.name;
   f.birthTimeLines = birthTimeBlock(s, r);
   f.birthTimeWithTrueSolar = r.useTrueSolar;
-  f.sexTitle = r.sex == "男" ? "乾造 " : "坤造 ";
+  f.sexTitle = r.sex == vestrel::Sex::Male ? "乾造 " : "坤造 ";
   f.startOfLuckLine = "起运:命主从" + qiyunText(s) + "起运";
   f.luckChangeLine = "交运:命主于公历 " + signedNumber(s.luckStartYear) + "年" +
                     signedNumber(s.jiaoyunMonth) + "月" + signedNumber(s.jiaoyunDay) + "日交运";
@@ -97,7 +97,7 @@ BoardFill boardFill(const ChartState& s, const ChartRequest& r, std::string_view
   const bool hmSame = board::samePolarity(h, mo);
   f.monthUprightMark = hmSame || board::samePolarity(d, h) ? "正" : "";
   f.hourUprightMark = (!hmSame && board::samePolarity(d, mo)) ||
-                           (hmSame && r.sex == "女" && liuqinPrinciple == 1)
+                           (hmSame && r.sex == vestrel::Sex::Female && liuqinPrinciple == 1)
                        ? "正"
                        : "";
 

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <atomic>
 
+#include "casting/chart_texts.h"
+
 namespace tess::cases {
 
 namespace {
@@ -244,13 +246,13 @@ bool CaseIndex::store(const std::vector<CaseFile>& files) {
       const ChartRequest& r = c.request;
       const std::string birth = birthText(r);
       query.bindValue(i++, q(r.name));
-      query.bindValue(i++, orNull(r.sex));
+      query.bindValue(i++, orNull(std::string(vestrel::sexText(r.sex))));
       query.bindValue(i++, q(birth.substr(0, 10)));
       query.bindValue(i++, q(birth.substr(11)));
       query.bindValue(i++, r.pickedDate.year());
       query.bindValue(i++, orNull(c.lunarDate));
-      query.bindValue(i++, orNull(r.provinceText));
-      query.bindValue(i++, orNull(r.countyText));
+      query.bindValue(i++, orNull(r.place.province));
+      query.bindValue(i++, orNull(r.place.county));
       for (const std::string* p : {&c.pillars.year, &c.pillars.month, &c.pillars.day, &c.pillars.hour}) {
         query.bindValue(i++, orNull(stemOf(*p)));
         query.bindValue(i++, orNull(branchOf(*p)));

@@ -16,14 +16,14 @@ constexpr int kRecordVersion = 1;
 json requestJson(const CaseRecord& c) {
   const ChartRequest& r = c.request;
   return json{{"pickedDate", r.pickedDate.toString().substr(0, 10)},
-              {"hourText", r.hourText},
-              {"minuteText", r.minuteText},
-              {"sex", r.sex},
+              {"hourText", hourText(r.hour)},
+              {"minuteText", minuteText(r.minute)},
+              {"sex", std::string(vestrel::sexText(r.sex))},
               {"name", r.name},
               {"useTrueSolar", r.useTrueSolar},
-              {"provinceText", r.provinceText},
-              {"countyText", r.countyText},
-              {"countyIndex", r.countyIndex},
+              {"provinceText", r.place.province},
+              {"countyText", r.place.county},
+              {"countyIndex", r.place.countyIndex},
               {"summerTime", c.summerTime},
               {"precise", c.precise},
               {"horizontalLayout", r.horizontalLayout},
@@ -55,15 +55,10 @@ void take(const json& o, const char* key, T& out) {
 }  // namespace
 
 bool CaseRecord::operator==(const CaseRecord& o) const {
-  const ChartRequest& a = request;
-  const ChartRequest& b = o.request;
-  const bool sameRequest =
-      a.pickedDate == b.pickedDate && a.hourText == b.hourText && a.minuteText == b.minuteText &&
-      a.sex == b.sex && a.name == b.name && a.useTrueSolar == b.useTrueSolar &&
-      a.provinceText == b.provinceText && a.countyText == b.countyText &&
-      a.countyIndex == b.countyIndex && a.horizontalLayout == b.horizontalLayout &&
-      a.withBoneWeight == b.withBoneWeight && a.withAnnualFortune == b.withAnnualFortune;
-  return sameRequest && summerTime == o.summerTime && precise == o.precise &&
+  // The record's own summerTime and precise are the ones that count.
+  ChartRequest a = request, b = o.request;
+  a.summerTime = b.summerTime = a.precise = b.precise = false;
+  return a == b && summerTime == o.summerTime && precise == o.precise &&
          pillars.year == o.pillars.year && pillars.month == o.pillars.month &&
          pillars.day == o.pillars.day && pillars.hour == o.pillars.hour &&
          dayMaster == o.dayMaster && verdict == o.verdict && lunarDate == o.lunarDate &&
@@ -108,14 +103,17 @@ std::optional<CaseRecord> caseFromJson(std::string_view text, std::string* error
         if (!d || date.size() != 10) return fail("pickedDate must be a date \"YYYY-MM-DD\"");
         q.pickedDate = *d;
       }
-      take(*r, "hourText", q.hourText);
-      take(*r, "minuteText", q.minuteText);
-      take(*r, "sex", q.sex);
+      std::string hour = hourText(q.hour), minute = minuteText(q.minute), sex = std::string(vestrel::sexText(q.sex));
+      take(*r, "hourText", hour);
+      take(*r, "minuteText", minute);
+      take(*r, "sex", sex);
+      if (std::string problem = readRequestTexts(hour, minute, sex, q); !problem.empty())
+        return fail(problem);
       take(*r, "name", q.name);
       take(*r, "useTrueSolar", q.useTrueSolar);
-      take(*r, "provinceText", q.provinceText);
-      take(*r, "countyText", q.countyText);
-      take(*r, "countyIndex", q.countyIndex);
+      take(*r, "provinceText", q.place.province);
+      take(*r, "countyText", q.place.county);
+      take(*r, "countyIndex", q.place.countyIndex);
       take(*r, "summerTime", c.summerTime);
       take(*r, "precise", c.precise);
       q.summerTime = c.summerTime;
@@ -174,13 +172,13 @@ std::string joinTags(const std::vector<std::string>& tags) {
 }
 
 std::string birthText(const ChartRequest& r) {
-  return r.pickedDate.toString().substr(0, 10) + " " + r.hourText.substr(0, 2) + ":" +
-         r.minuteText.substr(0, 2);
+  return r.pickedDate.toString().substr(0, 10) + " " + hourText(r.hour).substr(0, 2) + ":" +
+         minuteText(r.minute).substr(0, 2);
 }
 
 std::string placeText(const ChartRequest& r) {
-  if (r.provinceText.empty() && r.countyText.empty()) return {};
-  return r.provinceText + "--" + r.countyText;
+  if (r.place.province.empty() && r.place.county.empty()) return {};
+  return r.place.province + "--" + r.place.county;
 }
 
 std::string stemOf(std::string_view pillar) {

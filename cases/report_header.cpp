@@ -72,11 +72,8 @@ bool readBirth(string_view s, ChartRequest& r) {
       h < 0 || h > 23 || mi < 0 || mi > 59)
     return false;
   r.pickedDate = vestrel::DateTime::fromCivil(y, mo, d);
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d时", h);
-  r.hourText = buf;
-  std::snprintf(buf, sizeof buf, "%02d分", mi);
-  r.minuteText = buf;
+  r.hour = h;
+  r.minute = mi;
   return true;
 }
 
@@ -137,15 +134,15 @@ std::optional<CaseRecord> caseFromReportText(std::string_view text) {
     } else if (startsWith(line, "(真太阳时)")) {
       c.request.useTrueSolar = true;
     } else if (startsWith(line, "乾造") || startsWith(line, "坤造")) {
-      c.request.sex = startsWith(line, "乾造") ? "男" : "女";
+      c.request.sex = startsWith(line, "乾造") ? vestrel::Sex::Male : vestrel::Sex::Female;
       const std::size_t at = line.find("出生地:");
       if (at == string_view::npos) continue;
       string_view place = line.substr(at + string_view("出生地:").size());
       place = place.substr(0, place.find(' '));
       const std::size_t dash = place.find("--");
       if (dash == string_view::npos) continue;
-      c.request.provinceText = std::string(place.substr(0, dash));
-      c.request.countyText = std::string(place.substr(dash + 2));
+      c.request.place.province = std::string(place.substr(0, dash));
+      c.request.place.county = std::string(place.substr(dash + 2));
     } else if (c.verdict.empty() && startsWith(line, "此八字:")) {
       const string_view word = line.substr(string_view("此八字:").size(), 6);
       if (word == "身旺" || word == "身弱" || word == "从强" || word == "从弱") c.verdict = word;

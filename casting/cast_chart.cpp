@@ -19,13 +19,6 @@ namespace {
 
 using vestrel::DateTime;
 
-// The two-digit number at the start of an hour or minute text, -1 when it is not one.
-int twoDigits(std::string_view text) {
-  if (text.size() < 2 || text[0] < '0' || text[0] > '9' || text[1] < '0' || text[1] > '9')
-    return -1;
-  return (text[0] - '0') * 10 + (text[1] - '0');
-}
-
 // The month-opening term (1, 3, .. 23) the start of luck counts to from t: the first at or
 // after t going forward, the last before t going back; the engine's own choice of target.
 std::pair<int, DateTime> luckTerm(vestrel::ChartCalendar& calendar, DateTime t, bool forward) {
@@ -58,11 +51,8 @@ std::string requestProblem(const ChartRequest& request) {
   if (request.pickedDate < first || request.pickedDate > last ||
       request.pickedDate.secondOfDay() != 0)
     return "pickedDate must be a date from 1901-01-01 to 2100-12-31";
-  const int hour = twoDigits(request.hourText);
-  if (hour < 0 || hour > 23) return "hourText must begin with two digits 00 to 23";
-  const int minute = twoDigits(request.minuteText);
-  if (minute < 0 || minute > 59) return "minuteText must begin with two digits 00 to 59";
-  if (request.sex != "男" && request.sex != "女") return "sex must be 男 or 女";
+  if (request.hour < 0 || request.hour > 23) return "hourText must begin with two digits 00 to 23";
+  if (request.minute < 0 || request.minute > 59) return "minuteText must begin with two digits 00 to 59";
   return {};
 }
 
@@ -112,7 +102,8 @@ CastResult castChart(const ChartRequest& request, vestrel::ChartCalendar& calend
   // The chosen place. True solar time needs one: an index that names no place of the province
   // is refused like no place at all.
   std::optional<Place> place;
-  if (request.countyIndex >= 0) place = countyPlace(request.provinceText, request.countyIndex);
+  if (request.place.countyIndex >= 0)
+    place = countyPlace(request.place.province, request.place.countyIndex);
   if (request.useTrueSolar && !place)
     return {CastResult::Kind::Refused, std::string(kTrueSolarNeedsPlaceMessage)};
 
@@ -120,10 +111,8 @@ CastResult castChart(const ChartRequest& request, vestrel::ChartCalendar& calend
   const vestrel::CivilDate picked = request.pickedDate.civil();
 
   // 1. Birth instant: a chosen minute 00 is computed as minute 01.
-  const int hour = twoDigits(request.hourText);
-  int minute = twoDigits(request.minuteText);
-  if (minute == 0) minute = 1;
-  s.birthInstant = request.pickedDate.addSeconds(hour * 3600 + minute * 60);
+  const int minute = request.minute == 0 ? 1 : request.minute;
+  s.birthInstant = request.pickedDate.addSeconds(request.hour * 3600 + minute * 60);
 
   // A clock reading in summer time is an hour ahead of standard time; a reading the clock
   // skipped or showed twice cannot be placed and is refused.
@@ -177,7 +166,7 @@ CastResult castChart(const ChartRequest& request, vestrel::ChartCalendar& calend
   s.pillars = {*year, *month, *day, *hourPillar};
 
   // 5. Start of luck: every month counts as 30 days; the date is counted from the picked day.
-  s.luckAge = calendar.startOfLuck(s.calendarInstant, request.sex == "男" ? vestrel::Sex::Male : vestrel::Sex::Female);
+  s.luckAge = calendar.startOfLuck(s.calendarInstant, request.sex);
   const vestrel::LuckAge luck = s.luckAge.value_or(vestrel::LuckAge{});
   const int years = static_cast<int>(luck.years), months = luck.months, days = luck.days;
   int carry = 0;
@@ -201,7 +190,7 @@ CastResult castChart(const ChartRequest& request, vestrel::ChartCalendar& calend
 
   // 9. Luck pillars, forward for a yang year of a man or a yin year of a woman.
   const bool yangYear = s.pillars.year.stem.isYang();
-  const bool forward = (request.sex == "男") == yangYear;
+  const bool forward = (request.sex == vestrel::Sex::Male) == yangYear;
   if (request.precise)
     std::tie(s.luckTermNumber, s.luckTermInstant) = luckTerm(calendar, s.calendarInstant, forward);
   for (int i = 1; i <= 9; ++i) {

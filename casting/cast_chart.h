@@ -25,9 +25,9 @@ struct CastResult {
   explicit operator bool() const { return kind == Kind::Cast; }
 };
 
-// Checks what the form guarantees: a picked date from 1901-01-01 to 2100-12-31 at 00:00,
-// hour and minute texts of two digits in range, sex "男" or "女". Empty when the request is
-// sound, else a message naming the first bad field.
+// Checks what the form guarantees: a picked date from 1901-01-01 to 2100-12-31 at 00:00, an
+// hour and a minute in range. Empty when the request is sound, else a message naming the first
+// bad field.
 std::string requestProblem(const ChartRequest& request);
 
 // Void branches and flags, the strength judgement, the six-relations reading with its marks,

@@ -15,16 +15,22 @@
 
 namespace tess {
 
+// The place of birth as the form's province and county lists name it.
+struct BirthPlace {
+  std::string province;  // empty when no province is chosen
+  std::string county;    // empty when no county is chosen
+  int countyIndex = -1;  // entry (from 0) of the province's county list, -1 for none
+  friend bool operator==(const BirthPlace&, const BirthPlace&) = default;
+};
+
 struct ChartRequest {
   vestrel::DateTime pickedDate;   // the birth date at 00:00, 1901-01-01 .. 2100-12-31
-  std::string hourText = "00时";  // "00时" .. "23时": the first two characters are the hour
-  std::string minuteText = "00分";  // "00分" .. "59分"
-  std::string sex = "男";         // "男" or "女"
+  int hour = 0;                   // 0..23
+  int minute = 0;                 // 0..59
+  vestrel::Sex sex = vestrel::Sex::Male;
   std::string name = "某君";
   bool useTrueSolar = false;
-  std::string provinceText;       // empty when no province is chosen
-  std::string countyText;         // empty when no county is chosen
-  int countyIndex = -1;           // entry (from 0) of the county list, -1 for none
+  BirthPlace place;
   bool horizontalLayout = false;  // 四柱横排
   bool withBoneWeight = false;    // 称骨算命
   bool withAnnualFortune = false; // 流年运程
@@ -33,6 +39,7 @@ struct ChartRequest {
   // are then read at the true birth instant, the 子 hour moving only the day and hour pillars.
   bool precise = false;
   bool summerTime = false;        // 夏令时校正: a clock reading in summer time loses its hour
+  friend bool operator==(const ChartRequest&, const ChartRequest&) = default;
 };
 
 // The four pillars as texts, two characters each (stem then branch), as case records keep them.

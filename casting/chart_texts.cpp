@@ -1,6 +1,43 @@
 #include "casting/chart_texts.h"
 
+#include <cstdio>
+
+
 namespace tess {
+
+namespace {
+
+std::string twoDigits(int n, std::string_view unit) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d", n);
+  return buf + std::string(unit);
+}
+
+// The two-digit number at the start of an hour or minute text, -1 when it is not one.
+int leadingTwoDigits(std::string_view text) {
+  if (text.size() < 2 || text[0] < '0' || text[0] > '9' || text[1] < '0' || text[1] > '9')
+    return -1;
+  return (text[0] - '0') * 10 + (text[1] - '0');
+}
+
+}  // namespace
+
+std::string hourText(int hour) { return twoDigits(hour, "时"); }
+std::string minuteText(int minute) { return twoDigits(minute, "分"); }
+
+std::string readRequestTexts(std::string_view hour, std::string_view minute, std::string_view sex,
+                             ChartRequest& request) {
+  const int h = leadingTwoDigits(hour);
+  if (h < 0 || h > 23) return "hourText must begin with two digits 00 to 23";
+  const int m = leadingTwoDigits(minute);
+  if (m < 0 || m > 59) return "minuteText must begin with two digits 00 to 59";
+  const auto s = vestrel::sexFromText(sex);
+  if (!s) return "sex must be 男 or 女";
+  request.hour = h;
+  request.minute = m;
+  request.sex = *s;
+  return {};
+}
 
 std::string lunarDateText(const std::optional<vestrel::LunarDate>& date) {
   return date ? vestrel::chineseDateText(*date) : std::string();

@@ -1,10 +1,21 @@
 #pragma once
 // The texts of a chart's typed answers as the report, the board and the command line show them.
 #include <string>
+#include <string_view>
 
 #include "casting/chart_state.h"
 
 namespace tess {
+
+// The entries of the form's hour and minute lists: "05时", "30分".
+std::string hourText(int hour);
+std::string minuteText(int minute);
+
+// Reads a request's texts as the form's lists and the command line give them: the hour and
+// minute entries by their first two digits, the sex as "男" or "女". Empty when they are sound,
+// else a message naming the first bad one.
+std::string readRequestTexts(std::string_view hour, std::string_view minute, std::string_view sex,
+                             ChartRequest& request);
 
 // "农历 甲申年(闰)二月十二", or the empty text when the calendar gave no lunar date.
 std::string lunarDateText(const std::optional<vestrel::LunarDate>& date);

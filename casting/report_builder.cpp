@@ -150,19 +150,19 @@ std::vector<ReportInsertion> buildReport(const ChartRequest& request, const Char
                      clockTime(now, true) + "\r\n" + "预测师  " + std::string(predictorInfo),
                  true});
   add("\r\n");
-  add("\r\n(北京时间)  公历 " + chineseDate(s.birthInstant) + request.hourText + request.minuteText);
+  add("\r\n(北京时间)  公历 " + chineseDate(s.birthInstant) + hourText(request.hour) + minuteText(request.minute));
   add(blanks(2) + lunarDateText(s.lunarDate) + blanks(3) + lunarHourBranchText(s) + "时");
-  const std::string sexMark = request.sex == "男" ? "乾造 " : "坤造 ";
+  const std::string sexMark = request.sex == vestrel::Sex::Male ? "乾造 " : "坤造 ";
   if (request.useTrueSolar) {
     add("\r\n(真太阳时)  公历 " + chineseDate(s.trueSolarInstant) + " " +
         clockTime(s.trueSolarInstant, false));
     add(blanks(4) + lunarDateText(s.trueSolarLunarDay) + blanks(3) +
         std::string(s.pillars.hour.branch.name()) + "时");
-    add("\r\n" + sexMark + "  出生地:" + request.provinceText + "--" + request.countyText +
+    add("\r\n" + sexMark + "  出生地:" + request.place.province + "--" + request.place.county +
         " 经度:" + shortestDecimal(s.longitude) + " 纬度:" + shortestDecimal(s.latitude) +
         "  本地当日时差:" + std::to_string(s.solarCorrection) + "分");
   } else {
-    add("\r\n" + sexMark + "  出生地:" + request.provinceText + "--" + request.countyText);
+    add("\r\n" + sexMark + "  出生地:" + request.place.province + "--" + request.place.county);
   }
   if (s.summerTimeMinutes != 0)
     add("\r\n(夏令时)  出生时钟为夏令时,已减去" + std::to_string(s.summerTimeMinutes) +

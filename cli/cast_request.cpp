@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "casting/cast_chart.h"
+#include "casting/chart_texts.h"
 #include "casting/gazetteer.h"
 #include "request_line.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 using vestrel::DateTime;
 
-// "5:30" or "05:30" into the hour and minute list texts; false when it is no time of day.
+// "5:30" or "05:30" into the hour and minute; false when it is no time of day.
 bool parseTime(std::string_view text, tess::ChartRequest& request) {
   const auto colon = text.find(':');
   if (colon == std::string_view::npos || colon == 0 || colon > 2 || text.size() - colon - 1 != 2)
@@ -29,37 +30,34 @@ bool parseTime(std::string_view text, tess::ChartRequest& request) {
     minute = minute * 10 + (c - '0');
   }
   if (hour > 23 || minute > 59) return false;
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%02d时", hour);
-  request.hourText = buf;
-  std::snprintf(buf, sizeof buf, "%02d分", minute);
-  request.minuteText = buf;
+  request.hour = hour;
+  request.minute = minute;
   return true;
 }
 
 // Resolves the place of a request: the province must be known when one is named, and a county
 // named by text is looked up in it. Returns a message naming the problem, or empty.
-std::string resolvePlace(tess::ChartRequest& r, bool countyIndexGiven) {
-  if (r.provinceText.empty() && r.countyText.empty() && !countyIndexGiven) return {};
-  const tess::Province* province = tess::findProvince(r.provinceText);
-  if (!province) return "unknown province \"" + r.provinceText + "\"";
+std::string resolvePlace(tess::BirthPlace& p, bool countyIndexGiven) {
+  if (p.province.empty() && p.county.empty() && !countyIndexGiven) return {};
+  const tess::Province* province = tess::findProvince(p.province);
+  if (!province) return "unknown province \"" + p.province + "\"";
   const int count = static_cast<int>(province->places.size());
   if (countyIndexGiven) {
-    if (r.countyIndex < -1 || r.countyIndex >= count)
-      return "countyIndex " + std::to_string(r.countyIndex) + " is not in the county list of " +
-             r.provinceText;
-    if (r.countyIndex >= 0 && r.countyText.empty())
-      r.countyText = std::string(province->places[static_cast<std::size_t>(r.countyIndex)].name);
+    if (p.countyIndex < -1 || p.countyIndex >= count)
+      return "countyIndex " + std::to_string(p.countyIndex) + " is not in the county list of " +
+             p.province;
+    if (p.countyIndex >= 0 && p.county.empty())
+      p.county = std::string(province->places[static_cast<std::size_t>(p.countyIndex)].name);
     return {};
   }
-  if (r.countyText.empty()) return {};
+  if (p.county.empty()) return {};
   for (int k = 0; k < count; ++k) {
-    if (province->places[static_cast<std::size_t>(k)].name == r.countyText) {
-      r.countyIndex = k;
+    if (province->places[static_cast<std::size_t>(k)].name == p.county) {
+      p.countyIndex = k;
       return {};
     }
   }
-  return "unknown county \"" + r.countyText + "\" in " + r.provinceText;
+  return "unknown county \"" + p.county + "\" in " + p.province;
 }
 
 // A whole number that fits an int, from a JSON number of any kind.
@@ -79,6 +77,7 @@ std::optional<CastRequest> castRequestFromJson(std::string_view line, std::strin
   CastRequest job;
   tess::ChartRequest& r = job.request;
   bool haveDate = false, haveHour = false, haveSex = false, countyIndexGiven = false;
+  std::string hour, minute = "00分", sex;  // the form's texts, read once all are known
   for (const auto& [key, value] : members->items()) {
     const auto text = [&](std::string& out) {
       if (!value.is_string()) return error = "\"" + key + "\" must be a text", false;
@@ -103,12 +102,12 @@ std::optional<CastRequest> castRequestFromJson(std::string_view line, std::strin
         r.pickedDate = *d;
         haveDate = true;
       }
-    } else if (key == "hourText") ok = haveHour = text(r.hourText);
-    else if (key == "minuteText") ok = text(r.minuteText);
-    else if (key == "sex") ok = haveSex = text(r.sex);
+    } else if (key == "hourText") ok = haveHour = text(hour);
+    else if (key == "minuteText") ok = text(minute);
+    else if (key == "sex") ok = haveSex = text(sex);
     else if (key == "name") ok = text(r.name);
-    else if (key == "provinceText") ok = text(r.provinceText);
-    else if (key == "countyText") ok = text(r.countyText);
+    else if (key == "provinceText") ok = text(r.place.province);
+    else if (key == "countyText") ok = text(r.place.county);
     else if (key == "predictorInfo") ok = text(job.look.predictorInfo);
     else if (key == "useTrueSolar") ok = flag(r.useTrueSolar);
     else if (key == "precise") ok = flag(r.precise);
@@ -122,7 +121,7 @@ std::optional<CastRequest> castRequestFromJson(std::string_view line, std::strin
         error = "countyIndex must be a whole number";
         return std::nullopt;
       }
-      r.countyIndex = *index;
+      r.place.countyIndex = *index;
       countyIndexGiven = true;
     } else if (key == "format") {
       std::string f;
@@ -155,7 +154,9 @@ std::optional<CastRequest> castRequestFromJson(std::string_view line, std::strin
     error = !haveDate ? "pickedDate is missing" : !haveHour ? "hourText is missing" : "sex is missing";
     return std::nullopt;
   }
-  error = resolvePlace(r, countyIndexGiven);
+  error = resolvePlace(r.place, countyIndexGiven);
+  if (error.empty()) error = tess::requestProblem(r);
+  if (error.empty()) error = tess::readRequestTexts(hour, minute, sex, r);
   if (!error.empty()) return std::nullopt;
   return job;
 }
@@ -200,15 +201,16 @@ std::optional<CastRequest> castRequestFromArgs(const std::vector<std::string>& a
         if (!parseTime(v, r)) return fail("--time must be HH:MM: " + v);
         haveTime = true;
       } else if (a == "--sex") {
-        if (v != "男" && v != "女") return fail("--sex must be 男 or 女: " + v);
-        r.sex = v;
+        const auto sex = vestrel::sexFromText(v);
+        if (!sex) return fail("--sex must be 男 or 女: " + v);
+        r.sex = *sex;
         haveSex = true;
       } else if (a == "--name") {
         r.name = v;
       } else if (a == "--province") {
-        r.provinceText = v;
+        r.place.province = v;
       } else if (a == "--county") {
-        r.countyText = v;
+        r.place.county = v;
       } else if (a == "--predictor") {
         predictor = v;
       } else if (a == "--options") {
@@ -228,8 +230,8 @@ std::optional<CastRequest> castRequestFromArgs(const std::vector<std::string>& a
   if (!haveDate) return fail("--date is missing");
   if (!haveTime) return fail("--time is missing");
   if (!haveSex) return fail("--sex is missing");
-  if (!r.countyText.empty() && r.provinceText.empty()) return fail("--county needs --province");
-  if (std::string problem = resolvePlace(r, false); !problem.empty()) return fail(problem);
+  if (!r.place.county.empty() && r.place.province.empty()) return fail("--county needs --province");
+  if (std::string problem = resolvePlace(r.place, false); !problem.empty()) return fail(problem);
   if (std::string problem = tess::requestProblem(r); !problem.empty()) return fail(problem);
   if (!job.clock) job.clock = localNow();
   if (optionsFile) {

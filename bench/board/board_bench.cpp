@@ -17,9 +17,9 @@ namespace {
 tess::ChartRequest exampleRequest() {
   tess::ChartRequest r;
   r.pickedDate = vestrel::DateTime::fromCivil(1969, 2, 20);
-  r.hourText = "14时";
-  r.minuteText = "30分";
-  r.sex = "女";
+  r.hour = 14;
+  r.minute = 30;
+  r.sex = vestrel::Sex::Female;
   return r;
 }
 

@@ -44,7 +44,7 @@ std::vector<CaseFile> generatedCases(int count, const QString& folder) {
     f.source = CaseSource::CaseRecord;
     CaseRecord c;
     c.request.pickedDate = vestrel::DateTime::fromCivil(1930 + int(random() % 90), 1 + int(random() % 12), 1 + int(random() % 28));
-    c.request.sex = random() % 2 ? "男" : "女";
+    c.request.sex = random() % 2 ? vestrel::Sex::Male : vestrel::Sex::Female;
     c.request.name = std::string(surnames[random() % 10]) + std::to_string(i);
     c.pillars = {pair(), pair(), pair(), pair()};
     c.dayMaster = stemOf(c.pillars.day);
@@ -124,10 +124,8 @@ const QString& reportFolder() {
     for (int i = 0; i < 1000; ++i) {
       CaseRecord record;
       record.request.pickedDate = vestrel::DateTime::fromCivil(1930 + int(random() % 90), 1 + int(random() % 12), 1 + int(random() % 28));
-      char hour[8];
-      std::snprintf(hour, sizeof hour, "%02d时", int(random() % 24));
-      record.request.hourText = hour;
-      record.request.sex = random() % 2 ? "男" : "女";
+      record.request.hour = int(random() % 24);
+      record.request.sex = random() % 2 ? vestrel::Sex::Male : vestrel::Sex::Female;
       record.request.name = "命例" + std::to_string(i);
       record.request.withAnnualFortune = i % 3 == 0;
       std::string error;

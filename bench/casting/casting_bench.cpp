@@ -15,17 +15,17 @@ tess::ChartRequest requestFor(std::int64_t i, bool full) {
   tess::ChartRequest r;
   // Every 97th day from 1901 on, wrapping within 1901..2100; hours and sexes vary.
   r.pickedDate = DateTime::fromCivil(1901, 1, 1).addDays((i * 97) % 73000);
-  static const char* const kHours[] = {"00时", "05时", "11时", "14时", "23时"};
-  r.hourText = kHours[i % 5];
-  r.minuteText = "30分";
-  r.sex = i % 2 ? "男" : "女";
+  static const int kHours[] = {0, 5, 11, 14, 23};
+  r.hour = kHours[i % 5];
+  r.minute = 30;
+  r.sex = i % 2 ? vestrel::Sex::Male : vestrel::Sex::Female;
   r.withBoneWeight = full;
   r.withAnnualFortune = full;
   if (full && i % 3 == 0) {
     r.useTrueSolar = true;
-    r.provinceText = "北京";
-    r.countyText = "北京";
-    r.countyIndex = 0;
+    r.place.province = "北京";
+    r.place.county = "北京";
+    r.place.countyIndex = 0;
   }
   return r;
 }

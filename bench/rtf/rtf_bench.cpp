@@ -31,8 +31,8 @@ const std::vector<tess::ReportInsertion>& fullReport() {
   static const auto insertions = [] {
     tess::ChartRequest r;
     r.pickedDate = vestrel::DateTime::fromCivil(1990, 6, 10);
-    r.hourText = "05时";
-    r.minuteText = "30分";
+    r.hour = 5;
+    r.minute = 30;
     r.withBoneWeight = true;
     r.withAnnualFortune = true;
     vestrel::EngineCalendar calendar(r.pickedDate.toAutomation());

@@ -13,6 +13,7 @@
 
 #include "casting/cast_chart.h"
 #include "casting/chart_state.h"
+#include "casting/chart_texts.h"
 #include "casting/form/drop_down_list.h"
 #include "casting/form/form_layout.h"
 #include "casting/form/form_texts.h"
@@ -159,9 +160,9 @@ void BirthDataForm::createCalendar() {
 void BirthDataForm::load() {
   setWindowTitle(QStringLiteral("Tessarimbolux万年历"));
   pickedDate_ = vestrel::DateTime::fromAutomation(calendarValue()).date();
-  for (int hour = 0; hour < 24; ++hour) hourList_->addItem(QString::fromStdString(hourEntry(hour)));
+  for (int hour = 0; hour < 24; ++hour) hourList_->addItem(QString::fromStdString(hourText(hour)));
   for (int minute = 0; minute < 60; ++minute)
-    minuteList_->addItem(QString::fromStdString(minuteEntry(minute)));
+    minuteList_->addItem(QString::fromStdString(minuteText(minute)));
   hourList_->setCurrentIndex(0);
   minuteList_->setCurrentIndex(0);
   messageLabel_->setText(calendarProblem_.isEmpty() ? qText(kFormTipsText) : calendarProblem_);
@@ -255,14 +256,14 @@ void BirthDataForm::mousePressEvent(QMouseEvent* event) {
 ChartRequest BirthDataForm::request() const {
   ChartRequest r;
   r.pickedDate = pickedDate_;
-  r.hourText = hourList_->currentText().toStdString();
-  r.minuteText = minuteList_->currentText().toStdString();
-  r.sex = sexOptions_[0]->isChecked() ? "男" : "女";
+  r.hour = hourList_->currentIndex();
+  r.minute = minuteList_->currentIndex();
+  r.sex = sexOptions_[0]->isChecked() ? vestrel::Sex::Male : vestrel::Sex::Female;
   r.name = nameBox_->text().toStdString();
   r.useTrueSolar = trueSolarBox_->isChecked();
-  r.provinceText = provinceList_->currentText().toStdString();
-  r.countyText = countyList_->currentText().toStdString();
-  r.countyIndex = countyList_->currentIndex();
+  r.place.province = provinceList_->currentText().toStdString();
+  r.place.county = countyList_->currentText().toStdString();
+  r.place.countyIndex = countyList_->currentIndex();
   r.horizontalLayout = horizontalBox_->isChecked();
   r.withBoneWeight = boneWeightBox_->isChecked();
   r.withAnnualFortune = annualFortuneBox_->isChecked();
@@ -274,17 +275,15 @@ ChartRequest BirthDataForm::request() const {
 void BirthDataForm::showBirthData(const ChartRequest& r) {
   if (calendarHost_.isCreated()) pickDate(r.pickedDate.date().toAutomation());
   pickedDate_ = r.pickedDate.date();
-  if (const int hour = hourList_->findText(QString::fromStdString(r.hourText)); hour >= 0)
-    hourList_->setCurrentIndex(hour);
-  if (const int minute = minuteList_->findText(QString::fromStdString(r.minuteText)); minute >= 0)
-    minuteList_->setCurrentIndex(minute);
-  sexOptions_[r.sex == "女" ? 1 : 0]->setChecked(true);
+  if (r.hour >= 0 && r.hour < hourList_->count()) hourList_->setCurrentIndex(r.hour);
+  if (r.minute >= 0 && r.minute < minuteList_->count()) minuteList_->setCurrentIndex(r.minute);
+  sexOptions_[r.sex == vestrel::Sex::Female ? 1 : 0]->setChecked(true);
   nameBox_->setText(QString::fromStdString(r.name));
   trueSolarBox_->setChecked(r.useTrueSolar);
-  provinceList_->setCurrentIndex(provinceList_->findText(QString::fromStdString(r.provinceText)));
+  provinceList_->setCurrentIndex(provinceList_->findText(QString::fromStdString(r.place.province)));
   if (provinceList_->currentIndex() >= 0) {
     fillCountyList();
-    countyList_->setCurrentIndex(countyList_->findText(QString::fromStdString(r.countyText)));
+    countyList_->setCurrentIndex(countyList_->findText(QString::fromStdString(r.place.county)));
   } else {
     countyList_->clear();
   }

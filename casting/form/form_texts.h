@@ -17,8 +17,6 @@ inline constexpr std::string_view kFormTipsText =
     "提示5：单击最下面的按钮开始排盘。可同时打开多个文件。";
 
 // The entries of the hour and minute lists: "00时" .. "23时" and "00分" .. "59分".
-std::string hourEntry(int hour);
-std::string minuteEntry(int minute);
 
 // The confirmation of a picked date: the date with its lunar date and its month and day
 // pillars (asked of the calendar for the start of the day), the person with 先生 or 女士 and

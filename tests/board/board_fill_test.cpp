@@ -32,7 +32,7 @@ TEST_P(ZhengMarks, FollowPolarities) {
   const ZhengCase& c = GetParam();
   const ChartState s = boardtest::chartOf({"甲子", c.month, c.day, c.hour});
   ChartRequest r;
-  r.sex = c.sex;
+  r.sex = *vestrel::sexFromText(c.sex);
   const BoardFill f = boardFill(s, r, "", c.principle);
   EXPECT_EQ(f.monthUprightMark, c.monthMark);
   EXPECT_EQ(f.hourUprightMark, c.hourMark);
@@ -52,9 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 ChartState castExample(ChartRequest& r) {
   r.pickedDate = DateTime::fromCivil(1990, 6, 10);
-  r.hourText = "08时";
-  r.minuteText = "30分";
-  r.sex = "男";
+  r.hour = 8;
+  r.minute = 30;
+  r.sex = vestrel::Sex::Male;
   r.name = "李四";
   vestrel::EngineCalendar calendar(r.pickedDate.toAutomation());
   ChartState s;
@@ -88,11 +88,11 @@ TEST(BoardFill, CaptionsOfACastChart) {
 TEST(BoardFill, TrueSolarBlockHasThreeLines) {
   ChartRequest r;
   r.pickedDate = DateTime::fromCivil(1990, 2, 10);
-  r.hourText = "08时";
-  r.minuteText = "30分";
-  r.provinceText = "北京";
-  r.countyText = "北京";
-  r.countyIndex = 0;
+  r.hour = 8;
+  r.minute = 30;
+  r.place.province = "北京";
+  r.place.county = "北京";
+  r.place.countyIndex = 0;
   r.useTrueSolar = true;
   vestrel::EngineCalendar calendar(r.pickedDate.toAutomation());
   ChartState s;
@@ -106,7 +106,7 @@ TEST(BoardFill, TrueSolarBlockHasThreeLines) {
   EXPECT_EQ(t.substr(second, third - second), "(真太阳时)  公历 1990年02月10日 08:01    " +
                                                   lunarDateText(s.trueSolarLunarDay) + "   " +
                                                   std::string(s.pillars.hour.branch.name()) + "时\r\n");
-  EXPECT_EQ(t.substr(third), "出生地:北京--" + r.countyText + " 经度:" + shortestDecimal(s.longitude) +
+  EXPECT_EQ(t.substr(third), "出生地:北京--" + r.place.county + " 经度:" + shortestDecimal(s.longitude) +
                                  " 纬度:" + shortestDecimal(s.latitude) + "   本地当日时差:" +
                                  std::to_string(s.solarCorrection) + "分");
 }

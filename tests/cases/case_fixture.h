@@ -15,9 +15,9 @@ inline ChartRequest request(int y, int m, int d, const char* hour, const char* s
                             const char* name) {
   ChartRequest r;
   r.pickedDate = vestrel::DateTime::fromCivil(y, m, d);
-  r.hourText = std::string(hour) + "时";
-  r.minuteText = "30分";
-  r.sex = sex;
+  r.hour = std::stoi(hour);
+  r.minute = 30;
+  r.sex = *vestrel::sexFromText(sex);
   r.name = name;
   return r;
 }

@@ -158,7 +158,7 @@ TEST_F(CaseIndexTest, FollowsChangedRenamedAndRemovedFiles) {
   EXPECT_EQ(row->note, QStringLiteral("已回访"));
   const auto record = index.record(wang);
   ASSERT_TRUE(record);
-  EXPECT_EQ(record->request.hourText, "05时");
+  EXPECT_EQ(record->request.hour, 5);
   EXPECT_EQ(record->tags, std::vector<std::string>{"复盘"});
   EXPECT_EQ(index.count(), 5);
 }

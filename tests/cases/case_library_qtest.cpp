@@ -159,7 +159,7 @@ class CaseLibraryTest : public QObject {
     QCOMPARE(recast.count(), 1);
     const auto request = recast.at(0).at(0).value<tess::ChartRequest>();
     QCOMPARE(request.name, std::string("王一"));
-    QCOMPARE(request.hourText, std::string("05时"));
+    QCOMPARE(request.hour, 5);
     QSignalSpy open(w.get(), &CaseLibraryWindow::openRequested);
     w->openSelected();
     QCOMPARE(open.at(0).at(0).toString(), QDir(folder()).filePath(QStringLiteral("王一.rtf")));

@@ -12,9 +12,9 @@ namespace {
 CaseRecord awkwardRecord() {
   CaseRecord c;
   c.request = testing::request(1990, 6, 10, "05", "女", "王\"大\\{小}\n");
-  c.request.provinceText = "北京";
-  c.request.countyText = "北京";
-  c.request.countyIndex = 0;
+  c.request.place.province = "北京";
+  c.request.place.county = "北京";
+  c.request.place.countyIndex = 0;
   c.request.useTrueSolar = true;
   c.summerTime = true;
   c.precise = true;

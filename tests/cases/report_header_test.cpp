@@ -32,7 +32,7 @@ Chart cast(ChartRequest r) {
 // What the report text can give back: everything but the county's list entry.
 CaseRecord recoverable(const Chart& c) {
   CaseRecord expected = caseRecordOf(c.request, c.state);
-  expected.request.countyIndex = -1;
+  expected.request.place.countyIndex = -1;
   return expected;
 }
 
@@ -40,9 +40,9 @@ std::vector<Chart> charts() {
   std::vector<Chart> out;
   out.push_back(cast(testing::request(1990, 6, 10, "05", "男", "某君")));
   ChartRequest b = testing::request(1984, 2, 10, "10", "女", "李 四");
-  b.provinceText = "北京";
-  b.countyText = "北京";
-  b.countyIndex = 0;
+  b.place.province = "北京";
+  b.place.county = "北京";
+  b.place.countyIndex = 0;
   b.useTrueSolar = true;
   b.horizontalLayout = true;
   b.withBoneWeight = true;

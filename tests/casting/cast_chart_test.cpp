@@ -37,9 +37,7 @@ ChartRequest request(int y, int mo, int d, const char* hour, const char* minute,
                      const char* sex = "男") {
   ChartRequest r;
   r.pickedDate = DateTime::fromCivil(y, mo, d);
-  r.hourText = hour;
-  r.minuteText = minute;
-  r.sex = sex;
+  EXPECT_EQ(tess::readRequestTexts(hour, minute, sex, r), "");
   return r;
 }
 
@@ -101,9 +99,9 @@ TEST(CastChart, SolarCorrectionFloorsRoundedSeconds) {
 
 ChartRequest beijing(ChartRequest r) {
   r.useTrueSolar = true;
-  r.provinceText = "北京";
-  r.countyText = "北京";
-  r.countyIndex = 0;
+  r.place.province = "北京";
+  r.place.county = "北京";
+  r.place.countyIndex = 0;
   return r;
 }
 
@@ -151,7 +149,7 @@ TEST(CastChart, TrueSolarWithoutPlaceIsRefusedAndKeepsThePreviousChart) {
   const std::string dayBefore = s.pillars.day.text();
   ChartRequest r = request(2000, 1, 1, "05时", "30分");
   r.useTrueSolar = true;
-  r.provinceText = "北京";
+  r.place.province = "北京";
   TestCalendar engine;
   const CastResult result = tess::castChart(r, engine, s);
   EXPECT_EQ(result.kind, CastResult::Kind::Refused);
@@ -161,16 +159,16 @@ TEST(CastChart, TrueSolarWithoutPlaceIsRefusedAndKeepsThePreviousChart) {
   EXPECT_EQ(s.pillars.day.text(), dayBefore);
   EXPECT_EQ(s.birthInstant, DateTime::fromCivil(1990, 6, 10, 5, 30));
   // An index past the province's list names no place either.
-  r.countyIndex = 10;
+  r.place.countyIndex = 10;
   EXPECT_EQ(tess::castChart(r, engine, s).kind, CastResult::Kind::Refused);
 }
 
 TEST(CastChart, MalformedRequestsAreInvalid) {
   const ChartRequest good = request(1990, 6, 10, "05时", "30分");
   ChartRequest bad[6] = {good, good, good, good, good, good};
-  bad[0].hourText = "24时";
-  bad[1].minuteText = "6分";
-  bad[2].sex = "x";
+  bad[0].hour = 24;
+  bad[1].minute = 60;
+  bad[2].minute = -1;
   bad[3].pickedDate = DateTime::fromCivil(1900, 12, 31);
   bad[4].pickedDate = DateTime::fromCivil(2101, 1, 1);
   bad[5].pickedDate = DateTime::fromCivil(1990, 6, 10, 5);
@@ -178,6 +176,33 @@ TEST(CastChart, MalformedRequestsAreInvalid) {
     ChartState s;
     TestCalendar engine;
     EXPECT_EQ(tess::castChart(r, engine, s).kind, CastResult::Kind::Invalid);
+  }
+}
+
+TEST(CastChart, RequestTextsAreReadAsTheListsWriteThem) {
+  struct Case {
+    const char *hour, *minute, *sex;
+    std::string problem;
+    int readHour, readMinute;
+  };
+  const Case cases[] = {
+      {"05时", "30分", "女", "", 5, 30},
+      {"23", "00", "男", "", 23, 0},  // the first two digits are what counts
+      {"24时", "30分", "男", "hourText must begin with two digits 00 to 23", 0, 0},
+      {"5时", "30分", "男", "hourText must begin with two digits 00 to 23", 0, 0},
+      {"05时", "6分", "男", "minuteText must begin with two digits 00 to 59", 0, 0},
+      {"05时", "60分", "男", "minuteText must begin with two digits 00 to 59", 0, 0},
+      {"05时", "30分", "x", "sex must be 男 or 女", 0, 0},
+      {"05时", "30分", "", "sex must be 男 or 女", 0, 0},
+  };
+  for (const Case& c : cases) {
+    ChartRequest r;
+    EXPECT_EQ(tess::readRequestTexts(c.hour, c.minute, c.sex, r), c.problem) << c.hour << c.minute << c.sex;
+    if (!c.problem.empty()) continue;
+    EXPECT_EQ(r.hour, c.readHour);
+    EXPECT_EQ(r.minute, c.readMinute);
+    EXPECT_EQ(tess::hourText(r.hour) + tess::minuteText(r.minute) + std::string(vestrel::sexText(r.sex)),
+              std::string(c.hour).substr(0, 2) + "时" + std::string(c.minute).substr(0, 2) + "分" + c.sex);
   }
 }
 
@@ -319,11 +344,11 @@ TEST(CastChart, EveryDayOfTheRangeCasts) {
   ChartState s;
   for (DateTime d = DateTime::fromCivil(1901, 1, 1); d <= DateTime::fromCivil(2100, 12, 31);
        d = d.addDays(37)) {
-    for (const char* hour : {"00时", "12时", "23时"}) {
+    for (const int hour : {0, 12, 23}) {
       ChartRequest r;
       r.pickedDate = d;
-      r.hourText = hour;
-      r.sex = d.day() % 2 ? "男" : "女";
+      r.hour = hour;
+      r.sex = d.day() % 2 ? vestrel::Sex::Male : vestrel::Sex::Female;
       ASSERT_TRUE(tess::castChart(r, engine, s)) << d.toString() << hour;
       ASSERT_NE(s.voidBranch1, 0);
       ASSERT_FALSE(tess::qiyunText(s).empty());
@@ -331,7 +356,7 @@ TEST(CastChart, EveryDayOfTheRangeCasts) {
   }
   ChartRequest last;
   last.pickedDate = DateTime::fromCivil(2100, 12, 31);
-  last.hourText = "23时";
+  last.hour = 23;
   last.withBoneWeight = true;
   ASSERT_TRUE(tess::castChart(last, engine, s));
   EXPECT_FALSE(s.boneText.empty());

@@ -24,12 +24,9 @@ using vestrel::DateTime;
 ChartRequest request(DateTime birth, const char* sex = "男", bool precise = false) {
   ChartRequest r;
   r.pickedDate = birth.date();
-  char hour[16], minute[16];
-  std::snprintf(hour, sizeof hour, "%02d时", birth.hour());
-  std::snprintf(minute, sizeof minute, "%02d分", birth.minute());
-  r.hourText = hour;
-  r.minuteText = minute;
-  r.sex = sex;
+  r.hour = birth.hour();
+  r.minute = birth.minute();
+  EXPECT_EQ(tess::readRequestTexts(tess::hourText(r.hour), tess::minuteText(r.minute), sex, r), "");
   r.precise = precise;
   return r;
 }
@@ -103,8 +100,8 @@ TEST(PreciseChart, ThePreciseChartNamesTheTermItCountsTo) {
 TEST(PreciseChart, TrueSolarTimeFeedsTheTrueInstant) {
   ChartRequest r = request(DateTime::fromCivil(2004, 2, 4, 20, 20), "男", true);
   r.useTrueSolar = true;
-  r.provinceText = "北京";
-  r.countyIndex = 0;
+  r.place.province = "北京";
+  r.place.countyIndex = 0;
   const ChartState s = cast(r);
   EXPECT_EQ(s.calendarInstant, s.trueSolarInstant);
   // 20:20 less half an hour or so of correction is before 19:56 only with more than 24 minutes.

@@ -7,6 +7,7 @@
 
 #include "calendar/engine.h"
 #include "casting/cast_chart.h"
+#include "casting/chart_texts.h"
 #include "casting/report_builder.h"
 #include "vocabulary/vocabulary.h"
 #include "tests/casting/golden_reports.h"
@@ -27,9 +28,7 @@ ChartRequest request(int y, int mo, int d, const char* hour, const char* minute,
                      const char* name) {
   ChartRequest r;
   r.pickedDate = DateTime::fromCivil(y, mo, d);
-  r.hourText = hour;
-  r.minuteText = minute;
-  r.sex = sex;
+  EXPECT_EQ(tess::readRequestTexts(hour, minute, sex, r), "");
   r.name = name;
   return r;
 }
@@ -69,9 +68,9 @@ TEST(ReportGolden, StandardTimeVerticalLayout) {
 TEST(ReportGolden, TrueSolarHorizontalWithBoneWeightAndFortune) {
   ChartRequest r = request(1984, 2, 10, "10时", "00分", "女", "李四");
   r.useTrueSolar = true;
-  r.provinceText = "北京";
-  r.countyText = "北京";
-  r.countyIndex = 0;
+  r.place.province = "北京";
+  r.place.county = "北京";
+  r.place.countyIndex = 0;
   r.horizontalLayout = true;
   r.withBoneWeight = true;
   r.withAnnualFortune = true;

@@ -37,9 +37,9 @@ const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new WidgetE
 std::vector<ReportInsertion> report(bool fortune) {
   ChartRequest r;
   r.pickedDate = vestrel::DateTime::fromCivil(1984, 2, 10);
-  r.hourText = "10时";
-  r.minuteText = "00分";
-  r.sex = "女";
+  r.hour = 10;
+  r.minute = 0;
+  r.sex = vestrel::Sex::Female;
   r.name = "李四";
   r.withBoneWeight = fortune;
   r.withAnnualFortune = fortune;

@@ -38,8 +38,8 @@ const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new GuiEnvi
 std::vector<ReportInsertion> fullReport() {
   ChartRequest r;
   r.pickedDate = vestrel::DateTime::fromCivil(1990, 6, 10);
-  r.hourText = "05时";
-  r.minuteText = "30分";
+  r.hour = 5;
+  r.minute = 30;
   r.withBoneWeight = true;
   r.withAnnualFortune = true;
   vestrel::EngineCalendar calendar(r.pickedDate.toAutomation());
