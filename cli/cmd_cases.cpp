@@ -207,13 +207,6 @@ std::optional<Options> parse(const std::vector<std::string>& args, std::string& 
   return o;
 }
 
-vestrel::DateTime localNow() {
-  const QDateTime now = QDateTime::currentDateTime();
-  const QDate d = now.date();
-  const QTime t = now.time();
-  return vestrel::DateTime::fromCivil(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second());
-}
-
 int runImport(const Options& o, CaseIndex& index) {
   const QString folder = o.folder.isEmpty() ? defaultFolder() : o.folder;
   QDir().mkpath(folder);
@@ -225,7 +218,7 @@ int runImport(const Options& o, CaseIndex& index) {
     look = tess::readReportOptions(o.optionsFile);
   }
   if (o.predictor) look.predictorInfo = *o.predictor;
-  const vestrel::DateTime now = localNow();
+  const vestrel::DateTime now = cli::localNow();
   int failures = 0;
   std::string line;
   std::vector<tess::cases::CaseFile> written;

@@ -8,7 +8,7 @@
 # tests/arrows checks every #include of the sources against this list; tess_check_arrows()
 # checks every library's links when the build is configured.
 set(TESS_ROOMS
-  calendar vocabulary data reading casting board reverse control ui
+  calendar vocabulary data reading casting board reverse ui control
   shell/io shell/rtf cases shell casting/form board/ui reverse/ui cases/ui app cli)
 
 set(TESS_USES_calendar "")
@@ -18,7 +18,7 @@ set(TESS_USES_reading data vocabulary)
 set(TESS_USES_casting reading)
 set(TESS_USES_board casting)
 set(TESS_USES_reverse vocabulary)
-set(TESS_USES_control calendar)
+set(TESS_USES_control calendar ui)
 set(TESS_USES_ui calendar)
 set(TESS_USES_shell/io "")
 set(TESS_USES_shell/rtf casting)

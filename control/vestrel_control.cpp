@@ -13,6 +13,7 @@
 #include "control/month_view.h"
 #include "control/system_colours.h"
 #include "control/vestrel_dispatch.h"
+#include "ui/qt_dates.h"
 
 namespace vestrel {
 
@@ -24,10 +25,7 @@ constexpr int kFirstYear = 1901;
 constexpr int kLastYear = 2100;
 constexpr int kRepeatMs = 100;
 
-double todayValue() {
-  const QDate d = QDate::currentDate();
-  return DateTime::fromCivil(d.year(), d.month(), d.day()).toAutomation();
-}
+double todayValue() { return tess::toDateTime(QDate::currentDate()).toAutomation(); }
 
 CivilDate civilOf(double value) { return DateTime::fromAutomation(value).civil(); }
 
