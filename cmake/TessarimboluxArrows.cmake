@@ -3,13 +3,13 @@
 # TESS_ROOMS lists the rooms from the bottom up; TESS_USES_<room> names the rooms it uses
 # directly, each of them earlier in the list, so the arrows can never close a loop. A room may
 # include and link what it uses and, through them, everything below them. A room is a folder;
-# a file belongs to the deepest room that holds it (casting/form/x.cpp to casting/form).
+# a file belongs to the deepest room that holds it (board/ui/x.cpp to board/ui).
 #
 # tests/arrows checks every #include of the sources against this list; tess_check_arrows()
 # checks every library's links when the build is configured.
 set(TESS_ROOMS
   calendar vocabulary data reading casting board reverse ui control
-  shell/io shell/rtf cases shell casting/form board/ui reverse/ui cases/ui app cli)
+  shell/io shell/rtf cases shell birthform board/ui reverse/ui cases/ui app cli)
 
 set(TESS_USES_calendar "")
 set(TESS_USES_vocabulary calendar)
@@ -27,8 +27,8 @@ set(TESS_USES_shell shell/io shell/rtf reverse control ui)
 set(TESS_USES_board/ui board shell)
 set(TESS_USES_reverse/ui reverse ui)
 set(TESS_USES_cases/ui cases ui)
-set(TESS_USES_casting/form shell cases)
-set(TESS_USES_app casting/form board/ui reverse/ui cases/ui)
+set(TESS_USES_birthform shell cases)
+set(TESS_USES_app birthform board/ui reverse/ui cases/ui)
 set(TESS_USES_cli board reverse shell/io shell/rtf control cases)
 
 # The room of each library and program.
@@ -37,7 +37,7 @@ set(TESS_TARGET_ROOMS
   tess_casting_core=casting tess_board_core=board tess_reverse_core=reverse
   vestrel=control tess_component_host=control tess_ui=ui tess_io=shell/io tess_rtf=shell/rtf tess_shell=shell
   tess_cases_core=cases tess_cases_ui=cases/ui
-  tess_board=board/ui tess_reverse=reverse/ui tess_casting_form=casting/form
+  tess_board=board/ui tess_reverse=reverse/ui tess_birth_form=birthform
   tess_app=app tessarimbolux=app tess_cli=cli tessarimbolux-cli=cli)
 
 # tess_reachable_rooms(room out): the rooms `room` may use, itself included.

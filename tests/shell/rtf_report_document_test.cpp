@@ -2,7 +2,7 @@
 // for the report (cast --format rtf), and reads back to the same content.
 #include "calendar/engine.h"
 #include "casting/cast_chart.h"
-#include "casting/form/report_writer.h"
+#include "birthform/report_writer.h"
 #include "casting/report_builder.h"
 #include "casting/report_options.h"
 #include "shell/report_document.h"

@@ -1,4 +1,4 @@
-#include "casting/form/drop_down_list.h"
+#include "birthform/drop_down_list.h"
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -1,4 +1,4 @@
-#include "casting/form/birth_data_form.h"
+#include "birthform/birth_data_form.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -14,10 +14,10 @@
 #include "casting/cast_chart.h"
 #include "casting/chart_state.h"
 #include "casting/chart_texts.h"
-#include "casting/form/drop_down_list.h"
-#include "casting/form/form_layout.h"
-#include "casting/form/form_texts.h"
-#include "casting/form/message_label.h"
+#include "birthform/drop_down_list.h"
+#include "birthform/form_layout.h"
+#include "birthform/form_texts.h"
+#include "birthform/message_label.h"
 #include "casting/gazetteer.h"
 #include "control/host/vestrel_dispids.h"
 #include "shell/color_number.h"

@@ -1,4 +1,4 @@
-#include "casting/form/form_texts.h"
+#include "birthform/form_texts.h"
 
 #include <cstdio>
 

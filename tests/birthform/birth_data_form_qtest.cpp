@@ -5,10 +5,10 @@
 #include "app/window_wiring.h"
 #include "board/ui/analysis_board.h"
 #include "calendar/engine.h"
-#include "casting/form/form_layout.h"
-#include "casting/form/birth_data_form.h"
-#include "casting/form/message_label.h"
-#include "casting/form/report_writer.h"
+#include "birthform/form_layout.h"
+#include "birthform/birth_data_form.h"
+#include "birthform/message_label.h"
+#include "birthform/report_writer.h"
 #include "reverse/ui/reverse_lookup_window.h"
 
 #include <QCheckBox>

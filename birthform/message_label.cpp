@@ -1,4 +1,4 @@
-#include "casting/form/message_label.h"
+#include "birthform/message_label.h"
 
 #include <QPainter>
 #include <QTextLayout>

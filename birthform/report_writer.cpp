@@ -1,4 +1,4 @@
-#include "casting/form/report_writer.h"
+#include "birthform/report_writer.h"
 
 #include "cases/case_report.h"
 
