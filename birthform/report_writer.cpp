@@ -10,20 +10,12 @@
 #include "shell/color_number.h"
 #include "shell/main_window.h"
 #include "shell/report_document.h"
+#include "shell/rtf/rtf_report.h"
 #include "shell/rtf/rtf_textdocument.h"
-#include "ui/qt_text.h"
 
 namespace tess {
 
 namespace {
-
-QTextCharFormat insertionFormat(const ReportOptions& options) {
-  QTextCharFormat format;
-  format.setFontFamilies({qText(options.fontName)});
-  format.setFontPointSize(options.fontPoints > 0 ? options.fontPoints : 12);
-  format.setForeground(colorFromNumber(options.textColour));
-  return format;
-}
 
 // The document opens with its top at the form's top and its left edge at the form's width;
 // the report of the next cast opens a step lower and further right, inside the visible area.
@@ -52,18 +44,12 @@ ReportDocument* writeReport(MainWindow& window, const QWidget* form, const Chart
 
 void writeInsertions(ReportDocument& document, const std::vector<ReportInsertion>& insertions,
                      const ReportOptions& options) {
+  const rtf::Document content = rtf::reportContent(insertions, options);
   QTextEdit& editor = *document.editor();
   editor.clear();
-  document.setBackgroundColor(colorFromNumber(options.backgroundColour));
-  QTextCharFormat format = insertionFormat(options);
+  if (content.background) document.setBackgroundColor(*content.background);
   QTextCursor caret(editor.document());
-  caret.beginEditBlock();  // one change for the editor to lay out and undo
-  for (const ReportInsertion& insertion : insertions) {
-    format.setFontWeight(insertion.bold ? QFont::Bold : QFont::Normal);
-    caret.insertText(QString::fromStdString(insertion.text), format);
-  }
-  setColor(editor, qText(kReportHighlight), kReportHighlightColour);
-  caret.endEditBlock();
+  rtf::fillContent(caret, content);  // one change for the editor to lay out and undo
   editor.moveCursor(QTextCursor::Start);
 }
 

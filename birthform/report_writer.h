@@ -25,9 +25,10 @@ ReportDocument* writeReport(MainWindow& window, const QWidget* form, const Chart
                             const ChartState& state, const ReportOptions& options,
                             vestrel::DateTime now);
 
-// Empties the document and writes the insertions at the caret in the options' font, size and
-// text colour, each bold or not as it says; the page takes the background colour. Then every
-// kReportHighlight is coloured kReportHighlightColour and the caret goes to the start.
+// Empties the document and fills it with the report content of the insertions
+// (rtf::reportContent, the same the RTF of the command line is written from): the options'
+// font, size and colours, each insertion bold or not as it says, every kReportHighlight in
+// kReportHighlightColour, the page in the background colour. The caret goes to the start.
 void writeInsertions(ReportDocument& document, const std::vector<ReportInsertion>& insertions,
                      const ReportOptions& options);
 

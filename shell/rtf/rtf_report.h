@@ -1,8 +1,9 @@
 #pragma once
-// A chart report as rich text: the report builder's insertions (UTF-8 text with "\r\n" line
-// breaks, each with its bold flag) in the report's one font, size and colours from the report
-// options, every up-arrow "↑" in red. The same content fills the report document window and
-// makes the RTF the command line writes, so both are alike byte for byte once saved.
+// The content of a chart report, the one both of its painters render: the report builder's
+// insertions (UTF-8 text with "\r\n" line breaks, each with its bold flag) as paragraphs of runs
+// in the report's one font, size and colours from the report options, every up-arrow "↑" in
+// red. The report document window is filled from it (rtf::fillContent) and the RTF the command
+// line writes is written from it, so both are alike byte for byte once saved.
 #include "shell/rtf/rtf_model.h"
 
 #include <QByteArray>

@@ -255,17 +255,23 @@ void insertContent(QTextCursor& cursor, const Document& content) {
   cursor.endEditBlock();
 }
 
-void setDocumentContent(QTextDocument& document, const Document& content) {
-  const bool undo = document.isUndoRedoEnabled();
-  document.setUndoRedoEnabled(false);
-  document.clear();
-  QTextCursor cursor(&document);
+void fillContent(QTextCursor& cursor, const Document& content) {
+  cursor.beginEditBlock();
   if (!content.empty()) {
     const Paragraph first = content.paragraph(0);
     cursor.setBlockFormat(blockFormatOf(first));
     cursor.setBlockCharFormat(toQt(first.mark));
   }
   insertContent(cursor, content);
+  cursor.endEditBlock();
+}
+
+void setDocumentContent(QTextDocument& document, const Document& content) {
+  const bool undo = document.isUndoRedoEnabled();
+  document.setUndoRedoEnabled(false);
+  document.clear();
+  QTextCursor cursor(&document);
+  fillContent(cursor, content);
   setDocumentBackground(document, content.background);
   setCaseData(document, content.caseData);
   document.setUndoRedoEnabled(undo);

@@ -34,6 +34,9 @@ Document selectionContent(const QTextCursor& cursor);
 void setDocumentContent(QTextDocument& document, const Document& content);
 // Replaces the cursor's selection (or inserts at the caret) by the content's paragraphs and runs.
 void insertContent(QTextCursor& cursor, const Document& content);
+// Fills the empty document of the cursor with the content as one change the editor can undo:
+// the first paragraph takes its alignment and mark, then insertContent writes the rest.
+void fillContent(QTextCursor& cursor, const Document& content);
 
 QByteArray documentToRtf(const QTextDocument& document);
 QByteArray selectionToRtf(const QTextCursor& cursor);

@@ -67,6 +67,38 @@ TEST(RtfReportDocument, SavedWindowEqualsTheCommandLineRtf) {
   }
 }
 
+// Insertions of every shape the report is made of (bold runs across line breaks, a break of
+// its own, lone carriage returns and line feeds, arrows at the edges and side by side, empty
+// texts) and a look without a size: the window the content fills saves as the RTF written
+// from the same content.
+TEST(RtfReportDocument, EveryShapeOfInsertionSavesAsTheCommandLineRtf) {
+  struct Case {
+    const char* name;
+    std::vector<ReportInsertion> insertions;
+  };
+  const Case cases[] = {
+      {"bold header over two lines", {{"求测人\r\n预测师", true}, {"\r\n公历", false}}},
+      {"a bold break begins a plain line", {{"甲", false}, {"\r\n", true}, {"乙", false}}},
+      {"opening with breaks", {{"\r\n\r\n甲", false}}},
+      {"arrows at the edges", {{"↑甲↑↑", true}, {"↑\r\n↑", false}, {"↓↑", false}}},
+      {"lone returns and feeds", {{"甲\r乙\n丙\n\r丁", false}}},
+      {"empty texts", {{"", true}, {"甲", false}, {"", false}}},
+      {"ending in a break", {{"甲↑\r\n", true}}},
+  };
+  ReportOptions sizeless;
+  sizeless.fontPoints = 0;  // written at 12 points
+  sizeless.textColour = 0x008000;
+  for (const ReportOptions& look : {ReportOptions{}, sizeless}) {
+    for (const Case& c : cases) {
+      ReportDocument window;
+      writeInsertions(window, c.insertions, look);
+      const QByteArray saved = rtf::documentToRtf(*window.editor()->document());
+      EXPECT_EQ(saved, rtf::reportToRtf(c.insertions, look)) << c.name << " " << look.fontPoints;
+      EXPECT_EQ(rtf::readRtf(saved).document, rtf::reportContent(c.insertions, look)) << c.name;
+    }
+  }
+}
+
 // The report carries its case record: the window's saved document and the command line's RTF
 // stay alike byte for byte, and opening and saving the file again keeps the record.
 TEST(RtfReportDocument, CaseRecordTravelsWithTheReport) {
