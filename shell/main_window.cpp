@@ -341,31 +341,6 @@ void MainWindow::placeWindow(QMdiSubWindow* sub, QPoint preferred) {
   sub->move(p);
 }
 
-// Each window one title bar below and right of the one before, documents at their designed
-// size or as much of it as the area leaves; fixed-size windows and the forms keep their size.
-void MainWindow::cascade() {
-  QList<QMdiSubWindow*> subs;
-  for (QMdiSubWindow* sub : mdi_->subWindowList(QMdiArea::StackingOrder))
-    if (!sub->isHidden() && !sub->isMinimized()) subs << sub;
-  const QRect area = mdi_->viewport()->rect();
-  const int step = cascadeStep();
-  const QSize document(twipsToPixels(12585), twipsToPixels(8745));
-  for (int i = 0; i < subs.size(); ++i) {
-    QMdiSubWindow* sub = subs[i];
-    if (sub->isMaximized()) sub->showNormal();
-    const int offset = (i * step) % std::max(step, area.height() / 2);
-    const QPoint at(offset, offset);
-    if (qobject_cast<ReportDocument*>(sub->widget())) {
-      const QSize room = (area.size() - QSize(at.x(), at.y())).expandedTo(QSize(200, 150));
-      sub->setGeometry(QRect(at, document.boundedTo(room)));
-    } else {
-      sub->move(at);
-    }
-    sub->raise();
-  }
-  if (!subs.isEmpty()) mdi_->setActiveSubWindow(subs.last());
-}
-
 ReportDocument* MainWindow::activeDocument() const {
   QMdiSubWindow* sub = mdi_->currentSubWindow();
   return sub ? qobject_cast<ReportDocument*>(sub->widget()) : nullptr;
