@@ -280,6 +280,7 @@ void BirthDataForm::showBirthData(const ChartRequest& r) {
   sexOptions_[r.sex == vestrel::Sex::Female ? 1 : 0]->setChecked(true);
   nameBox_->setText(QString::fromStdString(r.name));
   trueSolarBox_->setChecked(r.useTrueSolar);
+  summerTimeBox_->setChecked(r.summerTime);
   provinceList_->setCurrentIndex(provinceList_->findText(QString::fromStdString(r.place.province)));
   if (provinceList_->currentIndex() >= 0) {
     fillCountyList();
@@ -291,13 +292,21 @@ void BirthDataForm::showBirthData(const ChartRequest& r) {
 
 const ChartState* BirthDataForm::chart() const { return hasChart_ ? chart_.get() : nullptr; }
 
-const ChartState* BirthDataForm::cast() {
+const ChartState* BirthDataForm::cast() { return castIn(std::nullopt); }
+
+const ChartState* BirthDataForm::castAgain(const ChartRequest& request) {
+  showBirthData(request);
+  return castIn(request.precise);
+}
+
+const ChartState* BirthDataForm::castIn(std::optional<bool> precise) {
   if (!calendarHost_.isCreated()) {
     messageLabel_->setText(calendarProblem_);
     return nullptr;
   }
-  // The options file chooses the calendar at every cast, as it chooses the report's look.
-  setPrecise(readOptionFile(optionFilePath()).precise);
+  // The options file chooses the calendar at every cast, as it chooses the report's look; a
+  // case cast again keeps the calendar it was cast in.
+  setPrecise(precise.value_or(readOptionFile(optionFilePath()).precise));
   const ChartRequest r = request();
   const CastResult result = castChart(r, calendar_, *chart_);
   if (!result) {

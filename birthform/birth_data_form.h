@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "calendar/datetime.h"
 #include "casting/chart_state.h"
@@ -45,12 +46,15 @@ class BirthDataForm : public QWidget, public BirthFormTarget {
   vestrel::DateTime pickedDate() const { return pickedDate_; }
   // The birth data as the controls show it now.
   ChartRequest request() const;
-  // Shows a case's birth data in the controls (date, hour, minute, sex, name, true solar time
-  // and place); the report options the form shows now stay as they are.
+  // Shows a case's birth data in the controls (date, hour, minute, sex, name, true solar time,
+  // place and summer time); the report options the form shows now stay as they are.
   void showBirthData(const ChartRequest& request);
   // The click of Command1: casts the chart and announces it (chartCast); the chart, or none
   // when the cast was refused (its message is then in Label1).
   const ChartState* cast();
+  // Casts a saved case again: its birth data shown as above, cast in the calendar it was cast
+  // in (request.precise) with today's report options. As cast() otherwise.
+  const ChartState* castAgain(const ChartRequest& request);
   // The last chart cast; none before the first successful cast.
   const ChartState* chart() const;
 
@@ -73,6 +77,8 @@ class BirthDataForm : public QWidget, public BirthFormTarget {
 
  private:
   void build();
+  // cast() in the calendar option.ini chooses, or in the one given.
+  const ChartState* castIn(std::optional<bool> precise);
   void createCalendar();
   void load();
   void place(QWidget* control);

@@ -33,8 +33,10 @@ inline constexpr std::array<Place, 17> kPlaces{{
     {"ComSheng", 4080, 4200, 1335, 300},
     {"ComXian", 4080, 4560, 1335, 300},
     {"Check4", 4080, 4860, 1335, 180},  // 夏令时校正, under the place lists
-    {"Label1", 60, 5040, 5415, 1050},  // down to just above Command1: room for five lines
-    {"Command1", 60, 6120, 5415, 420},
+    // Label1 and Command1 sit one check-box row (240 twips) below Check4's top, so that the
+    // box's full height stays clear of the message; Label1 has room for five lines.
+    {"Label1", 60, 5100, 5415, 1050},
+    {"Command1", 60, 6180, 5415, 420},
 }};
 
 constexpr const Place* find(std::string_view name) {

@@ -9,6 +9,7 @@
 #include "birthform/birth_data_form.h"
 #include "birthform/message_label.h"
 #include "birthform/report_writer.h"
+#include "casting/chart_state.h"
 #include "reverse/ui/reverse_lookup_window.h"
 
 #include <QCheckBox>
@@ -217,18 +218,30 @@ class FrmwnlTest : public QObject {
   }
 
   // Measured in the fonts installed here: each check box holds its box and caption without
-  // reaching into the next row, and the message label's lines do not touch.
+  // reaching into the control above or below it, and the message label's lines do not touch.
   void textBoxesHoldTheirTexts() {
     Program p;
     const QStyle* style = p.form->style();
-    QWidget* previous = nullptr;
-    for (const char* name : {"Check1", "Check2", "Check_szhp"}) {
-      auto* box = p.child<QCheckBox>(name);
+    const struct {
+      const char* box;
+      const char* above;
+      const char* below;
+    } rows[] = {{"Check1", "Text1", "Check2"},      {"Check2", "Check1", "Check_szhp"},
+                {"Check_szhp", "Check2", "Label1"}, {"Check3", nullptr, "ComSheng"},
+                {"Check4", "ComXian", "Label1"}};
+    for (const auto& row : rows) {
+      auto* box = p.child<QCheckBox>(row.box);
       const QRect text = box->fontMetrics().boundingRect(box->text());
       QVERIFY2(box->height() >= std::max(text.height() - 2, style->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, box)),
-               name);
-      if (previous) QVERIFY2(!previous->geometry().intersects(box->geometry()), name);
-      previous = box;
+               row.box);
+      for (const char* neighbour : {row.above, row.below}) {
+        if (!neighbour) continue;
+        const QRect other = p.child<QWidget>(neighbour)->geometry();
+        const auto span = [](const QRect& r) { return QStringLiteral("rows %1..%2").arg(r.top()).arg(r.bottom()); };
+        QVERIFY2(!other.intersects(box->geometry()),
+                 qPrintable(QStringLiteral("%1 (%2) meets %3 (%4)")
+                                .arg(QLatin1String(row.box), span(box->geometry()), QLatin1String(neighbour), span(other))));
+      }
     }
     auto* message = p.child<tess::MessageLabel>("Label1");
     const qreal size = QFontInfo(message->font()).pixelSize();
@@ -491,6 +504,53 @@ class FrmwnlTest : public QObject {
     });
     QCOMPARE(coloured, QStringLiteral(".aaa..aa"));
     QCOMPARE(document.editor()->textCursor().position(), 0);
+  }
+
+  // A saved case cast again from the case library: its birth data, summer time included, goes
+  // into the controls and it is cast in the calendar it was cast in, whatever option.ini says.
+  void aCaseIsCastAgainInItsOwnCalendar_data() {
+    QTest::addColumn<bool>("optionPrecise");
+    QTest::addColumn<bool>("casePrecise");
+    QTest::addColumn<bool>("summerTime");
+    QTest::newRow("standard case, standard options") << false << false << false;
+    QTest::newRow("precise case, standard options") << false << true << false;
+    QTest::newRow("standard case, precise options") << true << false << false;
+    QTest::newRow("summer time, standard") << false << false << true;
+    QTest::newRow("summer time, precise case, precise options") << true << true << true;
+  }
+
+  void aCaseIsCastAgainInItsOwnCalendar() {
+    QFETCH(bool, optionPrecise);
+    QFETCH(bool, casePrecise);
+    QFETCH(bool, summerTime);
+    if (optionPrecise) {
+      QFile file(tess::optionFilePath());
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("字体=宋体\r\n字号=12\r\n前景色=0\r\n背景色=13625548\r\n六亲原则=0\r\n个人信息=\r\n精确节气=1\r\n");
+    }
+    Program p;
+    p.child<QCheckBox>("Check4")->setChecked(!summerTime);  // the case decides, not the form
+    tess::ChartRequest saved;
+    saved.pickedDate = DateTime::fromCivil(1988, 7, 1);
+    saved.hour = 1;
+    saved.minute = 30;
+    saved.sex = vestrel::Sex::Female;
+    saved.name = "夏例";
+    saved.precise = casePrecise;
+    saved.summerTime = summerTime;
+
+    const auto before = p.window.documents();
+    QVERIFY(p.form->castAgain(saved));
+    QCOMPARE(p.window.documents().size(), before.size() + 1);
+    tess::ReportDocument* document = p.window.documents().last();
+    QCOMPARE(p.child<QCheckBox>("Check4")->isChecked(), summerTime);
+    QVERIFY(p.form->chart());
+    QCOMPARE(p.form->chart()->precise, casePrecise);
+    QCOMPARE(p.form->chart()->summerTimeMinutes, summerTime ? 60 : 0);
+    QStringList arguments{"--date", "1988-07-01", "--time", "01:30", "--sex", "女", "--name", "夏例"};
+    if (casePrecise) arguments << QStringLiteral("--precise");
+    if (summerTime) arguments << QStringLiteral("--summer-time");
+    QCOMPARE(document->editor()->toPlainText(), commandLineReport(arguments));
   }
 
   void trueSolarTimeWithoutAPlaceIsRefused() {
