@@ -56,31 +56,35 @@ QWidget* createAnalysisBoard(MainWindow& window) {
 }
 
 void wireCaseLibrary(MainWindow& window, DocumentFiles& files) {
-  auto* library = new cases::CaseLibraryWindow(
-      programFilePath(QString::fromLatin1(cases::kIndexFileName)),
-      programFilePath(QString::fromUtf8(kCaseFolder)));
-  QMdiSubWindow* librarySub = window.addChildWindow(library, true);
-  librarySub->hide();
+  // Made when first opened: the first screen does not show it.
   auto* form = qobject_cast<BirthDataForm*>(window.birthDataForm());
-  library->setCurrentChart([form]() -> std::optional<FourPillars> {
-    if (!form || !form->chart()) return std::nullopt;
-    return pillarTexts(form->chart()->pillars);
-  });
-  QObject::connect(library, &cases::CaseLibraryWindow::openRequested, &files,
-                   &DocumentFiles::openDocumentFile);
-  QObject::connect(library, &cases::CaseLibraryWindow::recastRequested, form,
-                   [form, &window](const ChartRequest& request) {
-                     form->showBirthData(request);
-                     form->cast();
-                     if (QMdiSubWindow* sub = window.subWindowOf(form)) sub->show();
-                   });
+  auto library = [&window, &files, form, made = QPointer<cases::CaseLibraryWindow>()]() mutable {
+    if (made) return made.data();
+    made = new cases::CaseLibraryWindow(programFilePath(QString::fromLatin1(cases::kIndexFileName)),
+                                        programFilePath(QString::fromUtf8(kCaseFolder)));
+    window.addChildWindow(made, true)->hide();
+    made->setCurrentChart([form]() -> std::optional<FourPillars> {
+      if (!form || !form->chart()) return std::nullopt;
+      return pillarTexts(form->chart()->pillars);
+    });
+    QObject::connect(made, &cases::CaseLibraryWindow::openRequested, &files,
+                     &DocumentFiles::openDocumentFile);
+    QObject::connect(made, &cases::CaseLibraryWindow::recastRequested, form,
+                     [form, &window](const ChartRequest& request) {
+                       form->castAgain(request);
+                       if (QMdiSubWindow* sub = window.subWindowOf(form)) sub->show();
+                     });
+    return made.data();
+  };
   auto* openLibrary = new QAction(QStringLiteral("命例库(&L)..."), &window);
   openLibrary->setObjectName(QStringLiteral("miVCaseLibrary"));
   openLibrary->setStatusTip(QStringLiteral("查找、筛选和管理已保存的命例"));
-  QObject::connect(openLibrary, &QAction::triggered, library, [library, librarySub, &window] {
-    library->show();
-    librarySub->show();
-    window.mdiArea()->setActiveSubWindow(librarySub);
+  QObject::connect(openLibrary, &QAction::triggered, &window, [library, &window]() mutable {
+    cases::CaseLibraryWindow* shown = library();
+    QMdiSubWindow* sub = window.subWindowOf(shown);
+    shown->show();
+    sub->show();
+    window.mdiArea()->setActiveSubWindow(sub);
   });
   if (QMenu* view = window.menu(QStringLiteral("mnuView")))
     view->insertAction(view->actions().value(2), openLibrary);
