@@ -68,10 +68,8 @@ void chooseIconTheme() {
 
 void applyDesktopTool(QAction& action, std::string_view glyph) {
   const DesktopTool* tool = findDesktopTool(action.objectName());
-  if (tool && tool->themeIcon && QIcon::hasThemeIcon(QString::fromLatin1(tool->themeIcon)))
-    action.setIcon(QIcon::fromTheme(QString::fromLatin1(tool->themeIcon)));
-  else if (!glyph.empty())
-    action.setIcon(toolIcon(glyph));
+  const QString themeName = tool && tool->themeIcon ? QString::fromLatin1(tool->themeIcon) : QString();
+  if (!themeName.isEmpty() || !glyph.empty()) action.setIcon(toolIcon(themeName, glyph));
   if (tool && tool->shortcut != SK::UnknownKey) {
     QList<QKeySequence> keys = QKeySequence::keyBindings(tool->shortcut);
     // Ctrl+Shift+Z is redo on every desktop; some platforms list only Ctrl+Y.

@@ -1,6 +1,7 @@
 #include "shell/tool_icons.h"
 
 #include <QFont>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -65,6 +66,56 @@ QPixmap drawGlyph(std::string_view glyph) {
   return pm;
 }
 
+// A tool's icon that is chosen and drawn when it is first shown rather than when the tool is
+// made: looking names up in the icon theme and drawing glyphs for every tool of the program
+// would otherwise hold up the first screen. The theme's icon when it has one, else the glyph.
+class ToolIconEngine : public QIconEngine {
+ public:
+  ToolIconEngine(QString themeName, std::string glyph)
+      : themeName_(std::move(themeName)), glyph_(std::move(glyph)) {}
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return icon().actualSize(size, mode, state);
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return icon().pixmap(size, 1.0, mode, state);
+  }
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+    return icon().pixmap(size / scale, scale, mode, state);
+  }
+  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+    return icon().availableSizes(mode, state);
+  }
+  QString iconName() override { return icon().name(); }
+  bool isNull() override { return false; }  // the glyph is there when the theme has nothing
+  QString key() const override { return QStringLiteral("tess-tool"); }
+  QIconEngine* clone() const override { return new ToolIconEngine(*this); }
+
+ private:
+  const QIcon& icon() {
+    if (icon_.isNull()) {
+      icon_ = !themeName_.isEmpty() && QIcon::hasThemeIcon(themeName_) ? QIcon::fromTheme(themeName_)
+                                                                         : QIcon(drawGlyph(glyph_));
+    }
+    return icon_;
+  }
+
+  QString themeName_;
+  std::string glyph_;
+  QIcon icon_;
+};
+
+QPixmap renderProgramIcon(QSvgRenderer& svg, int size) {
+  QPixmap pm(size, size);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  svg.render(&p, QRectF(0, 0, size, size));
+  return pm;
+}
+
 }  // namespace
 
 QIcon toolIcon(std::string_view glyph) {
@@ -72,19 +123,26 @@ QIcon toolIcon(std::string_view glyph) {
   return QIcon(drawGlyph(glyph));
 }
 
+QIcon toolIcon(const QString& themeName, std::string_view glyph) {
+  if (glyph.empty()) return QIcon::hasThemeIcon(themeName) ? QIcon::fromTheme(themeName) : QIcon();
+  return QIcon(new ToolIconEngine(themeName, std::string(glyph)));
+}
+
 QPixmap programPixmap(int size) {
-  QPixmap pm(size, size);
-  pm.fill(Qt::transparent);
   QSvgRenderer svg(QStringLiteral(":/icons/tessarimbolux.svg"));
-  QPainter p(&pm);
-  svg.render(&p, QRectF(0, 0, size, size));
-  return pm;
+  return renderProgramIcon(svg, size);
 }
 
 QIcon programIcon() {
-  QIcon icon;
-  for (int s : {16, 32, 48, 64, 128}) icon.addPixmap(programPixmap(s));
-  return icon;
+  // Drawn once: the application, the main window and its children all show it. Never freed, so
+  // that no picture outlives the application object at exit.
+  static const QIcon* const icon = [] {
+    QSvgRenderer svg(QStringLiteral(":/icons/tessarimbolux.svg"));
+    auto* made = new QIcon;
+    for (int s : {16, 32, 48, 64, 128}) made->addPixmap(renderProgramIcon(svg, s));
+    return made;
+  }();
+  return *icon;
 }
 
 }  // namespace tess
