@@ -3,9 +3,9 @@
 #include <QFile>
 #include <QDateTime>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 #include "cases/report_header.h"
+#include "casting/report_options.h"
 #include "shell/rtf/rtf_reader.h"
 
 namespace tess::cases {
@@ -13,19 +13,6 @@ namespace tess::cases {
 bool isCaseDocument(const QString& path) {
   return path.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive) ||
          path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive);
-}
-
-QString decodeTextDocument(const QByteArray& bytes) {
-  if (bytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes.mid(3));
-  if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-    QStringDecoder decoder(QStringDecoder::Utf16, QStringDecoder::Flag::Stateless);
-    return decoder.decode(bytes);
-  }
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  QString text = utf8.decode(bytes);
-  if (!utf8.hasError()) return text;
-  QStringDecoder gb("GB18030");
-  return gb.isValid() ? QString(gb.decode(bytes)) : QString::fromLatin1(bytes);
 }
 
 CaseFile caseFileFromBytes(const QString& path, const QByteArray& bytes) {
@@ -43,7 +30,7 @@ CaseFile caseFileFromBytes(const QString& path, const QByteArray& bytes) {
     const QByteArray text = rtf::plainText(rtf::readRtf(bytes).document).toUtf8();
     f.record = caseFromReportText(text.toStdString());
   } else if (path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)) {
-    f.record = caseFromReportText(decodeTextDocument(bytes).toUtf8().toStdString());
+    f.record = caseFromReportText(decodePlainText(std::string_view(bytes.constData(), size_t(bytes.size()))));
   }
   if (f.record) f.source = CaseSource::ReportText;
   return f;

@@ -35,8 +35,4 @@ CaseFile readCaseFile(const QString& path);
 // The same from bytes already read.
 CaseFile caseFileFromBytes(const QString& path, const QByteArray& bytes);
 
-// Plain text of a .txt document: UTF-8 (with or without byte-order mark), UTF-16 with its mark,
-// or else GB18030.
-QString decodeTextDocument(const QByteArray& bytes);
-
 }  // namespace tess::cases

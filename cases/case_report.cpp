@@ -42,20 +42,6 @@ std::optional<QByteArray> caseReportRtf(CaseRecord& record, const ReportOptions&
   return rtf::reportToRtf(insertions, look, embeddedCase(record));
 }
 
-QString freeCaseFileName(const QString& folder, const std::string& name) {
-  QString base = QString::fromStdString(name).trimmed();
-  for (QChar& c : base)
-    if (c.unicode() < 0x20 || QStringView(u"/\\:*?\"<>|").contains(c)) c = u'_';
-  while (base.startsWith(u'.')) base[0] = u'_';
-  if (base.isEmpty()) base = QStringLiteral("命例");
-  base.truncate(100);
-  const QDir dir(folder);
-  QString candidate = dir.filePath(base + QStringLiteral(".rtf"));
-  for (int n = 2; QFileInfo::exists(candidate); ++n)
-    candidate = dir.filePath(QStringLiteral("%1(%2).rtf").arg(base).arg(n));
-  return candidate;
-}
-
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString& error) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {

@@ -21,10 +21,6 @@ QByteArray embeddedCase(const CaseRecord& record);
 std::optional<QByteArray> caseReportRtf(CaseRecord& record, const ReportOptions& look,
                                         vestrel::DateTime now, std::string& error);
 
-// A file name for a case's document in `folder`: the person's name with characters a file
-// name cannot hold replaced by "_", "(2)", "(3)"… added when the name is taken.
-QString freeCaseFileName(const QString& folder, const std::string& name);
-
 // Writes the tags and note into the case record of the document at `path`, leaving every other
 // byte of the file as it was; a document without a record but with a readable report gets one.
 // The file is replaced atomically. False with a message when it cannot be done.

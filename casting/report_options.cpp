@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -51,8 +52,10 @@ bool isValidUtf8(std::string_view s) {
   return true;
 }
 
-std::string decodeGb18030(std::string_view bytes) {
-  iconv_t cd = iconv_open("UTF-8", "GB18030");
+// `bytes` in `encoding` as UTF-8. A sequence that is no character of the encoding (or one cut
+// off at the end) becomes U+FFFD and decoding goes on after it, `unit` bytes further.
+std::string decodeWith(const char* encoding, std::string_view bytes, std::size_t unit) {
+  iconv_t cd = iconv_open("UTF-8", encoding);
   if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(bytes);
   std::string out;
   std::vector<char> in(bytes.begin(), bytes.end());
@@ -66,11 +69,11 @@ std::string decodeGb18030(std::string_view bytes) {
     out.append(buf.data(), buf.size() - dstLeft);
     if (r == static_cast<std::size_t>(-1)) {
       if (errno == E2BIG) continue;
-      // A byte that starts no valid character (or a sequence cut off at the end) becomes
-      // U+FFFD and decoding goes on with the next byte.
       out += "\xEF\xBF\xBD";
-      ++src;
-      --srcLeft;
+      const std::size_t skip = std::min(unit, srcLeft);
+      src += skip;
+      srcLeft -= skip;
+      iconv(cd, nullptr, nullptr, nullptr, nullptr);
     }
   }
   iconv_close(cd);
@@ -131,7 +134,13 @@ bool isUsableFontName(std::string_view utf8) {
 std::string decodeOptionsText(std::string_view bytes) {
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
   if (isValidUtf8(bytes)) return std::string(bytes);
-  return decodeGb18030(bytes);
+  return decodeWith("GB18030", bytes, 1);
+}
+
+std::string decodePlainText(std::string_view bytes) {
+  if (bytes.substr(0, 2) == "\xFF\xFE") return decodeWith("UTF-16LE", bytes.substr(2), 2);
+  if (bytes.substr(0, 2) == "\xFE\xFF") return decodeWith("UTF-16BE", bytes.substr(2), 2);
+  return decodeOptionsText(bytes);
 }
 
 ReportOptions parseReportOptions(std::string_view bytes) {

@@ -34,4 +34,8 @@ ReportOptions parseReportOptions(std::string_view bytes);
 // dropped), otherwise decoded as GB18030, the superset of the GBK files Chinese systems write.
 std::string decodeOptionsText(std::string_view bytes);
 
+// A plain-text document's text as UTF-8: UTF-16 when it starts with a UTF-16 byte-order mark,
+// otherwise as decodeOptionsText reads it (UTF-8, or else GB18030).
+std::string decodePlainText(std::string_view bytes);
+
 }  // namespace tess

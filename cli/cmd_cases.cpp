@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cases/case_index.h"
+#include "cases/case_file_name.h"
 #include "cases/case_report.h"
 #include "cli/cast_request.h"
 #include "cli/cli_command.h"

@@ -13,12 +13,11 @@
 #include <QTextEdit>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "casting/file_name_length.h"
+#include "cases/case_file_name.h"
 #include "casting/report_options.h"
 #include "shell/command_dispatcher.h"
 #include "shell/file_problem.h"
@@ -134,37 +133,6 @@ FileDialogs standardFileDialogs() {
   return d;
 }
 
-QString safeFileName(const QString& caption) {
-  QString name;
-  name.reserve(caption.size());
-  for (QChar c : caption) {
-    const bool reserved = c.unicode() < 0x20 || c.unicode() == 0x7F ||
-                          QStringLiteral("/\\:*?\"<>|").contains(c) || c.category() == QChar::Other_Format ||
-                          c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
-    name += reserved ? QChar(u'_') : c;
-  }
-  while (name.contains(QLatin1String(".."))) name.replace(QLatin1String(".."), QLatin1String("_"));
-  name = name.trimmed();
-  while (name.endsWith(u'.')) name.chop(1);  // Windows drops them; a lone "." names the folder
-  if (name.startsWith(u'.')) name[0] = u'_';
-  const QByteArray utf8 = name.toUtf8();
-  const std::string_view kept = utf8Prefix(std::string_view(utf8.constData(), size_t(utf8.size())),
-                                           kMaxFileNameBytes);
-  name = QString::fromUtf8(kept.data(), qsizetype(kept.size())).trimmed();
-  while (name.endsWith(u'.')) name.chop(1);
-  return name.isEmpty() ? QStringLiteral("文档") : name;
-}
-
-QString decodePlainText(const QByteArray& bytes) {
-  if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-    QStringDecoder utf16(bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE
-                                                      : QStringConverter::Utf16BE);
-    return QString(utf16.decode(bytes.sliced(2)));
-  }
-  return QString::fromStdString(
-      decodeOptionsText(std::string_view(bytes.constData(), size_t(bytes.size()))));
-}
-
 QByteArray plainTextFileBytes(const ReportDocument& document) {
   QString text = document.editor()->document()->toPlainText();
   text.remove(QChar::ObjectReplacementCharacter);
@@ -249,7 +217,7 @@ ReportDocument* DocumentFiles::openInto(const QString& path, SizeRule sizes) {
   if (isRtf) {
     rtf::loadRtf(text, bytes);
   } else {
-    QString plain = decodePlainText(bytes);
+    QString plain = QString::fromStdString(decodePlainText(std::string_view(bytes.constData(), size_t(bytes.size()))));
     plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     plain.replace(u'\r', u'\n');
     text.setPlainText(plain);
@@ -296,7 +264,7 @@ bool DocumentFiles::saveAs(ReportDocument& document) {
 bool DocumentFiles::saveThroughDialog(ReportDocument& document, const QString& title) {
   QDir().mkpath(casePath(QString()));
   const QString proposed = !document.filePath().isEmpty() ? document.filePath()
-                                                           : casePath(safeFileName(document.caption()));
+                                                           : casePath(cases::safeFileName(document.caption()));
   QString chosen = dialogs_.saveFile(&window_, title, proposed);
   if (chosen.isEmpty()) return false;
   if (QFileInfo(chosen).suffix().isEmpty()) chosen += QStringLiteral(".rtf");
@@ -389,7 +357,7 @@ bool DocumentFiles::exportPdf(ReportDocument& document) {
   QDir().mkpath(casePath(QString()));
   const QString base = !file.isEmpty() ? QFileInfo(file).absolutePath() + QLatin1Char('/') +
                                              QFileInfo(file).completeBaseName()
-                                       : casePath(safeFileName(document.caption()));
+                                       : casePath(cases::safeFileName(document.caption()));
   QString chosen = dialogs_.exportFile(&window_, base + QStringLiteral(".pdf"));
   if (chosen.isEmpty()) return false;
   if (QFileInfo(chosen).suffix().isEmpty()) chosen += QStringLiteral(".pdf");

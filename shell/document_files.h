@@ -65,16 +65,6 @@ struct FileDialogs {
 // The desktop's own dialogs and process start.
 FileDialogs standardFileDialogs();
 
-// The file name proposed for a document caption: characters a file name cannot hold (path
-// separators, control characters, reserved punctuation, "..") replaced by "_", so that a name
-// typed on the birth-data form cannot lead outside the case library; cut on a character boundary
-// to at most 200 bytes of UTF-8, which every file system takes.
-QString safeFileName(const QString& caption);
-
-// Decodes a plain-text file: UTF-8 (with or without byte-order mark), UTF-16 with its mark, or
-// else the GBK/GB18030 of Chinese systems.
-QString decodePlainText(const QByteArray& bytes);
-
 // The content of a document as a plain-text file: lines ended by "\r\n", UTF-8.
 QByteArray plainTextFileBytes(const ReportDocument& document);
 

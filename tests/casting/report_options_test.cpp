@@ -129,6 +129,26 @@ TEST(ReportOptions, Utf8ByteOrderMarkIsDropped) {
   EXPECT_EQ(tess::decodeOptionsText("\xB0\xA1"), "啊");
 }
 
+// Plain-text documents come from any editor: each encoding a Chinese desktop writes, and
+// damaged bytes that must not swallow the text after them.
+TEST(PlainTextDocuments, EveryEncodingReadsAsUtf8) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string text;
+  } cases[] = {
+      {"UTF-8", "甲乙\r\n丙", "甲乙\r\n丙"},
+      {"UTF-8 with mark", "\xEF\xBB\xBF甲乙", "甲乙"},
+      {"GBK", "\xBC\xD7\xD2\xD2\r\n\xB1\xFB", "甲乙\r\n丙"},
+      {"UTF-16LE with mark", std::string("\xFF\xFE\x32\x75\x59\x4E\x0D\x00\x0A\x00", 10), "甲乙\r\n"},
+      {"UTF-16BE with mark", std::string("\xFE\xFF\x75\x32\x4E\x59", 6), "甲乙"},
+      {"UTF-16LE lone surrogate", std::string("\xFF\xFE\x00\xD8\x32\x75", 6), "\xEF\xBF\xBD甲"},
+      {"UTF-16LE odd last byte", std::string("\xFF\xFE\x32\x75\x41", 5), "甲\xEF\xBF\xBD"},
+      {"UTF-16 mark only", std::string("\xFF\xFE", 2), ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(tess::decodePlainText(c.bytes), c.text) << c.name;
+}
+
 TEST(ReportOptions, MissingFileGivesDefaultsAndPresentFileIsRead) {
   EXPECT_EQ(tess::readReportOptions("/nonexistent/dir/option.ini").backgroundColour, 13625548u);
   const std::string path = ::testing::TempDir() + "casting_option.ini";

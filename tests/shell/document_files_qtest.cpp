@@ -18,6 +18,7 @@
 #include <QUrl>
 
 #include "shell/command_dispatcher.h"
+#include "cases/case_file_name.h"
 #include "shell/document_files.h"
 #include "shell/main_window.h"
 #include "shell/program_folder.h"
@@ -27,6 +28,7 @@
 #include "tests/support/file_size_limit.h"
 
 using namespace tess;
+using tess::cases::safeFileName;
 
 namespace {
 
