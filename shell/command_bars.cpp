@@ -87,6 +87,9 @@ void MainWindow::buildBars() {
     if (toolBars_.size() == 1) addToolBarBreak();
     addToolBar(Qt::TopToolBarArea, tb);
     fill(tb, band->content);
+    // Tools are clicked: the "(&V)" of a caption such as 纵向平铺窗口(&V) must not take Alt+V
+    // from the menu bar's 视图(&V).
+    for (QToolButton* button : tb->findChildren<QToolButton*>()) button->setShortcut(QKeySequence());
     toolBars_.insert(qText(band->key), tb);
   }
   // The folder tools open their popups at once, like menu entries.

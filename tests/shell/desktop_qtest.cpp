@@ -8,6 +8,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
+#include <QApplication>
 #include <QTabBar>
 #include <QTest>
 #include <QToolBar>
@@ -130,6 +132,24 @@ class DesktopTest : public QObject {
     QVERIFY(!action("miHupdate")->icon().isNull());
     // A checkable entry shows its tick in the menu, not its icon.
     for (const char* key : {"miVWnl", "miVFtbz", "miVBoard", "miFoBold"}) QVERIFY(!action(key)->isIconVisibleInMenu());
+  }
+
+  // Alt and the underlined letter open each menu of the menu bar, also where a tool of the bars
+  // has the same letter in its caption (纵向平铺窗口(&V), 倾斜(&I), 调用Word打印(&W)): tools are
+  // clicked, not reached by letters.
+  void menuTitlesOpenWithTheirAltLetters() {
+    makeWindow();
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    for (QAction* title : window->menuBar()->actions()) {
+      const QKeySequence mnemonic = QKeySequence::mnemonic(title->text());
+      QVERIFY2(!mnemonic.isEmpty(), qPrintable(title->text()));
+      window->activateWindow();
+      QTest::keySequence(window.get(), mnemonic);
+      QTRY_COMPARE_WITH_TIMEOUT(QApplication::activePopupWidget(), title->menu(), 2000);
+      title->menu()->close();
+      window->menuBar()->setActiveAction(nullptr);
+      QTRY_COMPARE(QApplication::activePopupWidget(), nullptr);
+    }
   }
 
   void undoAndRedoWorkOnTheActiveDocument() {
