@@ -4,9 +4,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
+#include <QTimer>
 
 #include "board/ui/analysis_board.h"
+#include "cases/background_sync.h"
 #include "cases/ui/case_library_window.h"
 #include "casting/chart_state.h"
 #include "birthform/birth_data_form.h"
@@ -76,6 +79,22 @@ void wireCaseLibrary(MainWindow& window, DocumentFiles& files) {
                      });
     return made.data();
   };
+  // Documents added, changed or removed while the program was closed are indexed at start, in
+  // a thread of its own; the first screen does not wait for it.
+  QTimer::singleShot(0, &window, [&window] {
+    auto* sync = new cases::BackgroundSync(programFilePath(QString::fromLatin1(cases::kIndexFileName)),
+                                           programFilePath(QString::fromUtf8(kCaseFolder)), &window);
+    QObject::connect(sync, &cases::BackgroundSync::finished, &window, [&window, sync](const QString& notice) {
+      if (!notice.isEmpty()) {
+        auto* box = new QMessageBox(QMessageBox::Information, QString::fromUtf8(cases::kCaseLibraryTitle),
+                                    notice, QMessageBox::Ok, &window);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+      }
+      sync->deleteLater();
+    });
+    sync->start();
+  });
   auto* openLibrary = new QAction(QStringLiteral("命例库(&L)..."), &window);
   openLibrary->setObjectName(QStringLiteral("miVCaseLibrary"));
   openLibrary->setStatusTip(QStringLiteral("查找、筛选和管理已保存的命例"));

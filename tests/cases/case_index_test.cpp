@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -13,9 +14,11 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <thread>
 
+#include "cases/background_sync.h"
 #include "cases/case_index.h"
 #include "cases/case_report.h"
 #include "casting/report_builder.h"
@@ -305,6 +308,37 @@ TEST_F(CaseIndexTest, TwoWritersAtOnce) {
   QSqlQuery q(db);
   ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA integrity_check")) && q.next());
   EXPECT_EQ(q.value(0).toString(), QStringLiteral("ok"));
+}
+
+// At start the index catches up with the folder in a thread of its own; stopped early (the
+// program closing at once) it waits for its thread and leaves a sound database.
+TEST_F(CaseIndexTest, BackgroundSyncCatchesUpAndStopsCleanly) {
+  addLibrary();
+  {
+    BackgroundSync sync(db_, folder_);
+    std::optional<QString> notice;
+    QObject::connect(&sync, &BackgroundSync::finished, [&](const QString& n) { notice = n; });
+    sync.start();
+    QElapsedTimer waited;
+    waited.start();
+    while (!notice && waited.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_TRUE(notice);
+    EXPECT_TRUE(notice->isEmpty()) << notice->toStdString();
+  }
+  CaseIndex index(db_);
+  ASSERT_TRUE(index.open());
+  EXPECT_EQ(index.count(), 6);
+
+  addCase(testing::request(1990, 6, 11, "05", "男", "孙六"));
+  {
+    BackgroundSync sync(db_, folder_);
+    sync.start();
+  }
+  CaseIndex again(db_);
+  ASSERT_TRUE(again.open());
+  EXPECT_TRUE(again.notice().isEmpty());
+  again.syncFolder(folder_);
+  EXPECT_EQ(again.count(), 7);
 }
 
 }  // namespace
