@@ -3,12 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "calendar/engine.h"
 #include "cases/case_file.h"
 #include "casting/cast_chart.h"
 #include "casting/report_builder.h"
+#include "shell/io/atomic_file.h"
 #include "shell/rtf/rtf_reader.h"
 #include "shell/rtf/rtf_report.h"
 #include "shell/rtf/rtf_writer.h"
@@ -40,15 +40,6 @@ std::optional<QByteArray> caseReportRtf(CaseRecord& record, const ReportOptions&
   record = cast;
   const auto insertions = buildReport(record.request, state, look.predictorInfo, now);
   return rtf::reportToRtf(insertions, look, embeddedCase(record));
-}
-
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString& error) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    error = file.errorString();
-    return false;
-  }
-  return true;
 }
 
 bool writeTagsAndNote(const QString& path, const std::vector<std::string>& tags,
@@ -83,7 +74,9 @@ bool writeTagsAndNote(const QString& path, const std::vector<std::string>& tags,
     }
     updated.insert(close, group);
   }
-  return writeFileAtomically(path, updated, error);
+  const WriteOutcome written = writeFileAtomically(path, updated);
+  if (!written) error = written.error;
+  return bool(written);
 }
 
 }  // namespace tess::cases

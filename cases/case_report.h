@@ -23,11 +23,9 @@ std::optional<QByteArray> caseReportRtf(CaseRecord& record, const ReportOptions&
 
 // Writes the tags and note into the case record of the document at `path`, leaving every other
 // byte of the file as it was; a document without a record but with a readable report gets one.
-// The file is replaced atomically. False with a message when it cannot be done.
+// The file is replaced atomically; when it cannot be, it stays as it was. False with a message
+// when it cannot be done.
 bool writeTagsAndNote(const QString& path, const std::vector<std::string>& tags,
                       const std::string& note, QString& error);
-
-// Writes bytes to `path` atomically: the old file stays whole until the new one is complete.
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString& error);
 
 }  // namespace tess::cases

@@ -21,6 +21,7 @@
 #include "cases/case_report.h"
 #include "cli/cast_request.h"
 #include "cli/cli_command.h"
+#include "shell/io/atomic_file.h"
 
 namespace {
 
@@ -240,9 +241,8 @@ int runImport(const Options& o, CaseIndex& index) {
     QString path;
     if (rtf) {
       path = tess::cases::freeCaseFileName(folder, record->request.name);
-      QString writeError;
-      if (!tess::cases::writeFileAtomically(path, *rtf, writeError)) {
-        error = "cannot write " + path.toStdString() + ": " + writeError.toStdString();
+      if (const tess::WriteOutcome written = tess::writeFileAtomically(path, *rtf); !written) {
+        error = written.error.toStdString();
         rtf.reset();
       }
     }

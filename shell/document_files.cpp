@@ -393,13 +393,25 @@ bool DocumentFiles::writePdf(ReportDocument& document, const QString& path) {
 
 void DocumentFiles::remember(const QString& path) {
   recent_ = withRecent(recent_, path);
-  writeRecentFiles(programFilePath(QString::fromUtf8(kRecentFilesName)), recent_);  // a list, not a document: best effort
+  storeRecentFiles();
+}
+
+void DocumentFiles::storeRecentFiles() {
+  const WriteOutcome written = writeRecentFiles(programFilePath(QString::fromUtf8(kRecentFilesName)), recent_);
+  // Told once until a write succeeds again: the list is written after every open and save, and
+  // a full disk or a read-only program folder stays so for a while.
+  if (written) {
+    recentFilesFailing_ = false;
+  } else if (!recentFilesFailing_) {
+    recentFilesFailing_ = true;
+    dialogs_.showError(&window_, QString::fromUtf8(kRecentFilesTitle), written.error);
+  }
 }
 
 void DocumentFiles::openRecent(const QString& path) {
   if (!QFileInfo(path).isFile()) {
     recent_.removeAll(path);
-    writeRecentFiles(programFilePath(QString::fromUtf8(kRecentFilesName)), recent_);
+    storeRecentFiles();
   }
   openInto(path, SizeRule::KeepSizes);  // tells the user when the file is gone
 }

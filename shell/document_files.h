@@ -35,6 +35,7 @@ inline constexpr char kCaseFolder[] = "保存命例";
 inline constexpr char kUpdateHistoryFile[] = "历次更新.rtf";
 inline constexpr char kQuestionsFile[] = "问题反馈.txt";
 inline constexpr char kInstructionsFile[] = "软件使用说明.txt";
+inline constexpr char kRecentFilesTitle[] = "最近的文件";
 
 enum class Answer { Yes, No, Cancel };
 
@@ -109,11 +110,14 @@ class DocumentFiles : public QObject {
   bool launchWordProcessor(const QString& path);
   Answer ask(const QString& title, const QString& question, bool withCancel);
   void remember(const QString& path);
+  // Writes the recent-files list; a failure is shown once until a write succeeds again.
+  void storeRecentFiles();
   void fillRecentMenu();
 
   MainWindow& window_;
   FileDialogs dialogs_;
   QStringList recent_;
+  bool recentFilesFailing_ = false;
 };
 
 }  // namespace tess

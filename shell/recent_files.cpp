@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace tess {
 
@@ -28,16 +27,10 @@ QStringList readRecentFiles(const QString& file) {
   return paths;
 }
 
-bool writeRecentFiles(const QString& file, const QStringList& paths) {
+WriteOutcome writeRecentFiles(const QString& file, const QStringList& paths) {
   QByteArray bytes;
   for (const QString& p : paths) bytes += p.toUtf8() + '\n';
-  QSaveFile f(file);
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  if (f.write(bytes) != bytes.size()) {
-    f.cancelWriting();
-    return false;
-  }
-  return f.commit();
+  return writeFileAtomically(file, bytes);
 }
 
 }  // namespace tess

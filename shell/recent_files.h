@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "shell/io/atomic_file.h"
+
 namespace tess {
 
 inline constexpr char kRecentFilesName[] = "最近的文件.lst";
@@ -16,7 +18,7 @@ QStringList withRecent(QStringList list, const QString& path, int limit = kRecen
 // damaged file gives what can be read of it. Reads at most 64 KB.
 QStringList readRecentFiles(const QString& file);
 
-// Writes the list; false when the file could not be written in full (the old one stays).
-bool writeRecentFiles(const QString& file, const QStringList& paths);
+// Replaces the list's file atomically; on failure the old list stays and the outcome says why.
+WriteOutcome writeRecentFiles(const QString& file, const QStringList& paths);
 
 }  // namespace tess

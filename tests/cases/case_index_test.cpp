@@ -24,6 +24,7 @@
 #include "casting/report_builder.h"
 #include "shell/rtf/rtf_reader.h"
 #include "shell/rtf/rtf_report.h"
+#include "tests/support/file_size_limit.h"
 
 namespace tess::cases {
 namespace {
@@ -197,6 +198,22 @@ TEST_F(CaseIndexTest, TagsAndNoteAreWrittenIntoTheDocumentOnly) {
   EXPECT_FALSE(writeTagsAndNote(write(QStringLiteral("n.txt"), "笔记"), {"x"}, "", error));
   EXPECT_FALSE(writeTagsAndNote(write(QStringLiteral("n.rtf"), "{\\rtf1 随笔}"), {"x"}, "", error));
   EXPECT_FALSE(writeTagsAndNote(QDir(folder_).filePath(QStringLiteral("none.rtf")), {"x"}, "", error));
+}
+
+// A disk that fills up while tags are written: the document stays as it was and the failure says
+// so. The write runs in a child process whose files may not grow past 1 KB, as on a full disk.
+TEST_F(CaseIndexTest, TagsOnAFullDiskLeaveTheDocumentAsItWas) {
+  const QString path = addCase(testing::request(1990, 6, 10, "05", "男", "王一"), {"事业"});
+  const QByteArray before = readAll(path);
+  ASSERT_GT(before.size(), 1024);
+  const int toldAndRefused = tess::testing::runWithFileSizeLimit(1024, [&] {
+    QString error;
+    return !writeTagsAndNote(path, {"婚姻"}, "已回访", error) &&
+           error.contains(QStringLiteral("原来的文件没有改动"));
+  });
+  EXPECT_EQ(toldAndRefused, 1);
+  EXPECT_EQ(readAll(path), before);
+  EXPECT_EQ(QDir(folder_).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("王一.rtf")});
 }
 
 TEST_F(CaseIndexTest, RebuiltWhenTheDatabaseIsDeletedOrGarbage) {

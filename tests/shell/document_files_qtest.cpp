@@ -22,6 +22,7 @@
 #include "shell/document_files.h"
 #include "shell/main_window.h"
 #include "shell/program_folder.h"
+#include "shell/recent_files.h"
 #include "shell/report_document.h"
 #include "shell/rtf/rtf_reader.h"
 #include "shell/rtf/rtf_textdocument.h"
@@ -305,6 +306,25 @@ class DocumentFilesTest : public QObject {
              window_->statusMessage() != QString::fromUtf8("文件已保存！");
     });
     QCOMPARE(told, 1);
+  }
+
+  // The recent-files list on a full disk: the old list stays, and the failure is shown once rather
+  // than after every file opened. The opens run in a child process whose files may not grow past
+  // the list's present size.
+  void recentListOnAFullDiskKeepsTheOldListAndSaysSoOnce() {
+    const QString list = programFilePath(QString::fromUtf8(kRecentFilesName));
+    for (const char* name : {"a.rtf", "b.rtf", "c.rtf"}) writeAll(tempPath(name), "{\\rtf1 x}");
+    QVERIFY(files_->openDocumentFile(tempPath("a.rtf")));
+    const QByteArray before = readAll(list);
+    QVERIFY(before.contains("a.rtf"));
+    const int told = testing::runWithFileSizeLimit(rlim_t(before.size()), [&] {
+      return files_->openDocumentFile(tempPath("b.rtf")) && files_->openDocumentFile(tempPath("c.rtf")) &&
+             script_.errors.size() == 1 && script_.errors[0].contains(QDir::toNativeSeparators(list));
+    });
+    QCOMPARE(told, 1);
+    QCOMPARE(readAll(list), before);
+    QCOMPARE(QDir(programFolder()).entryList({QString::fromUtf8(kRecentFilesName) + u'*'}, QDir::Files | QDir::Hidden),
+             QStringList{QString::fromUtf8(kRecentFilesName)});
   }
 
   // A typed name that is the path of a file stays a caption: nothing writes to that file, and
