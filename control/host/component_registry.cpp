@@ -9,6 +9,8 @@
 #include <QLibrary>
 #include <QPluginLoader>
 
+#include <utility>
+
 #include "control/component_interfaces.h"
 
 namespace component {
@@ -87,9 +89,10 @@ std::optional<ComponentInfo> ComponentRegistry::find(const QString& identity, QS
 }
 
 ComponentServer* ComponentRegistry::server(const ComponentInfo& info, QString* error) {
-  // Libraries stay loaded for the whole run: controls they created may outlive any host.
-  static QHash<QString, ComponentServer*> loaded;
-  if (auto it = loaded.constFind(info.libraryPath); it != loaded.constEnd()) return *it;
+  // Libraries stay loaded for the whole run: controls they created may outlive any host. The
+  // table is never destroyed, so its loaders stay reachable to the end rather than leaked.
+  static auto& loaded = *new QHash<QString, std::pair<QPluginLoader*, ComponentServer*>>;
+  if (auto it = loaded.constFind(info.libraryPath); it != loaded.constEnd()) return it->second;
   auto* loader = new QPluginLoader(info.libraryPath);
   QObject* root = loader->instance();
   auto* server = qobject_cast<ComponentServer*>(root);
@@ -100,7 +103,7 @@ ComponentServer* ComponentRegistry::server(const ComponentInfo& info, QString* e
     delete loader;
     return nullptr;
   }
-  loaded.insert(info.libraryPath, server);
+  loaded.insert(info.libraryPath, {loader, server});
   return server;
 }
 

@@ -56,6 +56,10 @@ Measured measureInChild(qsizetype size) {
 }
 
 TEST(RtfReaderMemory, PeakIsAtMostFourTimesTheFile) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer's shadow memory, red zones and quarantine make the resident "
+                  "size no measure of the reader's own memory";
+#endif
   constexpr qsizetype kSize = 10 << 20;
   const Measured m = measureInChild(kSize);
   ASSERT_GE(m.growth, 0) << "the child did not report";
