@@ -215,23 +215,27 @@ ReportDocument* DocumentFiles::openInto(const QString& path, SizeRule sizes) {
   ReportDocument* document = window_.loadNewDoc();
   QTextDocument& text = *document->editor()->document();
   if (isRtf) {
-    rtf::loadRtf(text, bytes);
+    rtf::Document content = rtf::readRtf(bytes).document;
+    // Sized in the content rather than over the finished document, which took another pass
+    // over every paragraph and laid the whole document out a second time.
+    if (sizes == SizeRule::AllTwelvePoints) content.setPointSize(12);
+    rtf::setDocumentContent(text, content);
   } else {
     QString plain = QString::fromStdString(decodePlainText(std::string_view(bytes.constData(), size_t(bytes.size()))));
     plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     plain.replace(u'\r', u'\n');
     text.setPlainText(plain);
+    if (sizes == SizeRule::AllTwelvePoints) {
+      QTextCursor all(&text);
+      all.select(QTextCursor::Document);
+      QTextCharFormat twelve;
+      twelve.setFontPointSize(12);
+      all.mergeCharFormat(twelve);
+    }
   }
-  QTextCursor cursor(&text);
-  if (sizes == SizeRule::AllTwelvePoints) {
-    cursor.select(QTextCursor::Document);
-    QTextCharFormat twelve;
-    twelve.setFontPointSize(12);
-    cursor.mergeCharFormat(twelve);
-    cursor.setPosition(0);
-  }
-  document->editor()->setTextCursor(cursor);
+  // The wrap mode before the cursor, whose showing lays the document out.
   if (hasLongParagraph(text)) document->editor()->setWordWrapMode(QTextOption::WrapAnywhere);
+  document->editor()->setTextCursor(QTextCursor(&text));  // at the start
   document->setCaption(fullPath);
   document->setFilePath(fullPath);
   document->markSaved();

@@ -56,6 +56,15 @@ void Document::append(const Paragraph& paragraph) {
   endParagraph(paragraph.alignment, paragraph.mark);
 }
 
+void Document::setPointSize(double points) {
+  // Formats that differed only in size become one; the first of them stays the one looked up.
+  formatIndex_.clear();
+  for (size_t i = 0; i < formats_.size(); ++i) {
+    formats_[i].pointSize = points;
+    if (!formatIndex_.contains(formats_[i])) formatIndex_.insert(formats_[i], quint32(i));
+  }
+}
+
 void Document::reserveForInput(qsizetype inputBytes) {
   text_.reserve(inputBytes);
   runs_.reserve(size_t(inputBytes / 3 + 1));

@@ -84,6 +84,8 @@ class Document {
   void appendPicture(Picture picture, const CharFormat& format);
   void endParagraph(Alignment alignment, const CharFormat& mark);
   bool paragraphHasRuns() const { return runs_.size() > openFrom_; }
+  // Every run and paragraph mark at `points`.
+  void setPointSize(double points);
 
   // The text of all paragraphs, as plainText() gives it, without building Paragraph values.
   QString plainText() const;

@@ -12,6 +12,7 @@
 #include <QTextFrame>
 #include <QUrl>
 
+#include <array>
 #include <atomic>
 
 namespace tess::rtf {
@@ -172,7 +173,21 @@ QString newPictureName() {
   return QStringLiteral("tess-picture:%1").arg(++counter);
 }
 
-void insertRuns(QTextCursor& cursor, const Paragraph& paragraph) {
+// Each distinct format made into Qt's once: a long file repeats a few formats thousands of times,
+// and a shared Qt format also keeps the hash the document looks it up by.
+class QtFormats {
+ public:
+  const QTextCharFormat& operator()(const CharFormat& format) {
+    auto it = formats_.constFind(format);
+    if (it == formats_.cend()) it = formats_.insert(format, toQt(format));
+    return *it;
+  }
+
+ private:
+  QHash<CharFormat, QTextCharFormat> formats_;
+};
+
+void insertRuns(QTextCursor& cursor, const Paragraph& paragraph, QtFormats& qtFormat) {
   QTextDocument* document = cursor.document();
   for (const Run& run : paragraph.runs) {
     if (run.picture) {
@@ -193,7 +208,7 @@ void insertRuns(QTextCursor& cursor, const Paragraph& paragraph) {
       image.setProperty(kPictureKindProperty, run.picture->format);
       cursor.insertImage(image);
     } else {
-      cursor.insertText(run.text, toQt(run.format));
+      cursor.insertText(run.text, qtFormat(run.format));
     }
   }
 }
@@ -247,10 +262,13 @@ Document selectionContent(const QTextCursor& cursor) {
 void insertContent(QTextCursor& cursor, const Document& content) {
   cursor.beginEditBlock();
   cursor.removeSelectedText();
+  QtFormats qtFormat;
+  std::array<QTextBlockFormat, 4> aligned;  // by Alignment
+  for (size_t a = 0; a < aligned.size(); ++a) aligned[a].setAlignment(toQt(Alignment(a)));
   for (size_t i = 0; i < content.paragraphCount(); ++i) {
     const Paragraph paragraph = content.paragraph(i);
-    if (i > 0) cursor.insertBlock(blockFormatOf(paragraph), toQt(paragraph.mark));
-    insertRuns(cursor, paragraph);
+    if (i > 0) cursor.insertBlock(aligned[size_t(paragraph.alignment)], qtFormat(paragraph.mark));
+    insertRuns(cursor, paragraph, qtFormat);
   }
   cursor.endEditBlock();
 }
@@ -269,9 +287,14 @@ void fillContent(QTextCursor& cursor, const Document& content) {
 void setDocumentContent(QTextDocument& document, const Document& content) {
   const bool undo = document.isUndoRedoEnabled();
   document.setUndoRedoEnabled(false);
-  document.clear();
   QTextCursor cursor(&document);
+  // Cleared inside the edit block: the layout sees one change of the whole document and waits
+  // until the document is shown or measured, instead of running when the edit block ends, so
+  // what is set after filling (a wrap mode) does not lay a long document out twice.
+  cursor.beginEditBlock();
+  document.clear();
   fillContent(cursor, content);
+  cursor.endEditBlock();
   setDocumentBackground(document, content.background);
   setCaseData(document, content.caseData);
   document.setUndoRedoEnabled(undo);
