@@ -241,8 +241,8 @@ int runImport(const Options& o, CaseIndex& index) {
     QString path;
     if (rtf) {
       path = tess::cases::freeCaseFileName(folder, record->request.name);
-      if (const tess::WriteOutcome written = tess::writeFileAtomically(path, *rtf); !written) {
-        error = written.error.toStdString();
+      if (const tess::WriteOutcome outcome = tess::writeFileAtomically(path, *rtf); !outcome) {
+        error = outcome.error.toStdString();
         rtf.reset();
       }
     }
