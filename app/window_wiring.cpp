@@ -8,12 +8,12 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "birthform/birth_data_form.h"
+#include "birthform/report_writer.h"
 #include "board/ui/analysis_board.h"
 #include "cases/background_sync.h"
 #include "cases/ui/case_library_window.h"
 #include "casting/chart_state.h"
-#include "birthform/birth_data_form.h"
-#include "birthform/report_writer.h"
 #include "reverse/birth_form_target.h"
 #include "reverse/ui/reverse_lookup_window.h"
 #include "shell/document_files.h"

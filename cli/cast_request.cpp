@@ -1,6 +1,5 @@
 #include "cast_request.h"
 
-#include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <limits>
