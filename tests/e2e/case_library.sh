@@ -15,5 +15,5 @@ mkdir -p "$3" "$home/run" && chmod 700 "$home/run"
 rm -f "$3"/e2e_case_*.png
 env -u QT_QPA_PLATFORM HOME="$home" XDG_DATA_HOME="$home/share" XDG_CONFIG_HOME="$home/config" \
   XDG_RUNTIME_DIR="$home/run" LANG=C.UTF-8 LC_ALL=C.UTF-8 \
-  xvfb-run -a -n $((1400 + $$ % 600)) -s "-screen 0 1600x1000x24" \
+  xvfb-run -a -n $((1400 + $$ % 600)) -s "-screen 0 1600x1000x24 -noreset" \
   "$python" -u "$here/case_library_driver.py" "$1" "$2" "$3" "$home"

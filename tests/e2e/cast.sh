@@ -14,4 +14,4 @@ rm -f "$2"
 mkdir -p "$home/run" && chmod 700 "$home/run"
 env -u QT_QPA_PLATFORM HOME="$home" XDG_DATA_HOME="$home/share" XDG_CONFIG_HOME="$home/config" \
   XDG_RUNTIME_DIR="$home/run" \
-  xvfb-run -a -n $((800 + $$ % 600)) -s "-screen 0 1600x1000x24" "$python" "$here/cast_driver.py" "$1" "$2"
+  xvfb-run -a -n $((800 + $$ % 600)) -s "-screen 0 1600x1000x24 -noreset" "$python" "$here/cast_driver.py" "$1" "$2"

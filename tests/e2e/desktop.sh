@@ -14,4 +14,4 @@ trap 'rm -rf "$home"' EXIT
 mkdir -p "$2" "$home/run" && chmod 700 "$home/run"
 env -u QT_QPA_PLATFORM HOME="$home" XDG_DATA_HOME="$home/share" XDG_CONFIG_HOME="$home/config" \
   XDG_RUNTIME_DIR="$home/run" LANG=C.UTF-8 LC_ALL=C.UTF-8 \
-  xvfb-run -a -n $((200 + $$ % 600)) -s "-screen 0 1600x1000x24" "$python" -u "$here/desktop_driver.py" "$1" "$2" "$home"
+  xvfb-run -a -n $((200 + $$ % 600)) -s "-screen 0 1600x1000x24 -noreset" "$python" -u "$here/desktop_driver.py" "$1" "$2" "$home"

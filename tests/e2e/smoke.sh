@@ -46,4 +46,4 @@ rm -f "$shot"
 mkdir -p "$home/run" && chmod 700 "$home/run"
 env -u QT_QPA_PLATFORM HOME="$home" XDG_DATA_HOME="$home/share" XDG_CONFIG_HOME="$home/config" \
   XDG_RUNTIME_DIR="$home/run" \
-  xvfb-run -a -s "-screen 0 1400x900x24" bash "$0" "$program" "$shot" --inside-display
+  xvfb-run -a -s "-screen 0 1400x900x24 -noreset" bash "$0" "$program" "$shot" --inside-display
