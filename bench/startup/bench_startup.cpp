@@ -1,11 +1,15 @@
 // bench_startup: the time from exec to a mapped main window, for the program and for a bare
 // Qt main window started the same way, in one run, as medians and their ratio; also the
 // resident memory of each at that moment. Needs an X display (run it under xvfb-run).
+// For reference it also measures the bare window holding one line of Chinese text in the
+// 宋体 face and the menu font: what any first screen with Chinese text pays for its fonts.
 //
 //   bench_startup [--runs N] [PROGRAM]      measure (default: the program built beside this)
-//   bench_startup --bare                    the bare main window itself (started by the above)
+//   bench_startup --bare [--text]           the bare main window itself (started by the above)
 #include <QApplication>
+#include <QLabel>
 #include <QMainWindow>
+#include <QMenuBar>
 
 #include <xcb/xcb.h>
 
@@ -23,6 +27,7 @@
 
 #include <poll.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,11 +37,20 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-int runBare(int argc, char** argv) {
+int runBare(int argc, char** argv, bool withText) {
   QApplication app(argc, argv);
   QMainWindow window;
   window.setWindowTitle(QStringLiteral("Tessarimbolux"));
   window.resize(1237, 769);
+  if (withText) {
+    QFont::insertSubstitution(QStringLiteral("宋体"), QStringLiteral("AR PL UMing CN"));
+    window.menuBar()->addMenu(QStringLiteral("文件(&F)"));
+    auto* line = new QLabel(QStringLiteral("单击此按钮开始八字排盘"), &window);
+    QFont songti(QStringLiteral("宋体"));
+    songti.setPointSize(9);
+    line->setFont(songti);
+    window.setCentralWidget(line);
+  }
   window.show();
   return app.exec();
 }
@@ -95,7 +109,8 @@ double median(std::vector<double> v) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::strcmp(argv[1], "--bare") == 0) return runBare(argc, argv);
+  if (argc > 1 && std::strcmp(argv[1], "--bare") == 0)
+    return runBare(argc, argv, argc > 2 && std::strcmp(argv[2], "--text") == 0);
   int runs = 7;
   std::string program = TESS_PROGRAM_PATH;
   for (int i = 1; i < argc; ++i) {
@@ -115,35 +130,43 @@ int main(int argc, char** argv) {
   // The program keeps its folder under a home of this run's own, never the user's.
   char home[] = "/tmp/bench_startup_XXXXXX";
   if (!::mkdtemp(home)) return 2;
+  const std::string runtime = std::string(home) + "/run";
+  ::mkdir(runtime.c_str(), 0700);
   ::setenv("HOME", home, 1);
   ::setenv("XDG_DATA_HOME", (std::string(home) + "/share").c_str(), 1);
   ::setenv("XDG_CONFIG_HOME", (std::string(home) + "/config").c_str(), 1);
+  ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
   ::unsetenv("QT_QPA_PLATFORM");
 
   char self[4096] = {};
   if (::readlink("/proc/self/exe", self, sizeof self - 1) <= 0) return 2;
-  const std::vector<std::string> bare{self, "--bare"};
-  const std::vector<std::string> real{program};
+  struct Subject {
+    const char* label;
+    std::vector<std::string> argv;
+    std::vector<double> ms, kb;
+  };
+  Subject subjects[] = {{"bare QMainWindow:", {self, "--bare"}, {}, {}},
+                        {"  with Chinese text:", {self, "--bare", "--text"}, {}, {}},
+                        {"Tessarimbolux:", {program}, {}, {}}};
 
-  // One start of each first: the program seeds its folder, and both fill the disk cache.
-  measure(x, root, bare);
-  measure(x, root, real);
-  std::vector<double> bareMs, realMs, bareKb, realKb;
+  // One start of each first: the program seeds its folder, and all fill the disk cache.
+  for (Subject& subject : subjects) measure(x, root, subject.argv);
   for (int i = 0; i < runs; ++i) {
-    for (bool isReal : {false, true}) {
-      const auto s = measure(x, root, isReal ? real : bare);
-      if (!s) {
-        std::fprintf(stderr, "bench_startup: %s mapped no window\n", isReal ? program.c_str() : "bare window");
+    for (Subject& subject : subjects) {
+      const auto sample = measure(x, root, subject.argv);
+      if (!sample) {
+        std::fprintf(stderr, "bench_startup: %s mapped no window\n", subject.argv[0].c_str());
         return 1;
       }
-      (isReal ? realMs : bareMs).push_back(s->milliseconds);
-      (isReal ? realKb : bareKb).push_back(static_cast<double>(s->residentKb));
+      subject.ms.push_back(sample->milliseconds);
+      subject.kb.push_back(static_cast<double>(sample->residentKb));
     }
   }
-  const double b = median(bareMs), r = median(realMs);
-  std::printf("bare QMainWindow:  %7.1f ms  %6.1f MB resident (median of %d)\n", b, median(bareKb) / 1024, runs);
-  std::printf("Tessarimbolux:     %7.1f ms  %6.1f MB resident (median of %d)\n", r, median(realKb) / 1024, runs);
-  std::printf("start-up ratio:    %7.2f  (target at most 1.30)\n", b > 0 ? r / b : 0.0);
+  for (const Subject& subject : subjects)
+    std::printf("%-20s %7.1f ms  %6.1f MB resident (median of %d)\n", subject.label, median(subject.ms),
+                median(subject.kb) / 1024, runs);
+  const double b = median(subjects[0].ms), r = median(subjects[2].ms);
+  std::printf("start-up ratio:      %7.2f  (target at most 1.30)\n", b > 0 ? r / b : 0.0);
   xcb_disconnect(x);
   std::error_code ignored;
   std::filesystem::remove_all(home, ignored);
