@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calendar/engine.h"
+#include "calendar/zi_hour.h"
 
 namespace {
 
@@ -40,6 +41,17 @@ void BM_FourPillars(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FourPillars);
+
+// The same date-times under 晚子时: the day and hour pillars of a 23:xx time are read apart.
+void BM_FourPillarsLateZi(benchmark::State& state) {
+  const auto& v = samples();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        vestrel::fourPillars(v[i++ & 4095], vestrel::ZiHourConvention::DayChangesAtMidnight));
+  }
+}
+BENCHMARK(BM_FourPillarsLateZi);
 
 void BM_Qiyun(benchmark::State& state) {
   const auto& v = samples();
