@@ -9,7 +9,7 @@
 # checks every library's links when the build is configured.
 set(TESS_ROOMS
   calendar vocabulary details data reading casting board reverse ui control
-  shell/io shell/rtf cases shell birthform board/ui reverse/ui cases/ui app cli)
+  shell/io shell/rtf cases shell birthform board/ui reverse/ui cases/ui details/ui app cli)
 
 set(TESS_USES_calendar "")
 set(TESS_USES_vocabulary calendar)
@@ -28,13 +28,14 @@ set(TESS_USES_shell shell/io shell/rtf cases reverse control ui)
 set(TESS_USES_board/ui board shell)
 set(TESS_USES_reverse/ui reverse ui)
 set(TESS_USES_cases/ui cases ui)
+set(TESS_USES_details/ui details ui shell/io)
 set(TESS_USES_birthform shell cases)
-set(TESS_USES_app birthform board/ui reverse/ui cases/ui)
+set(TESS_USES_app birthform board/ui reverse/ui cases/ui details/ui)
 set(TESS_USES_cli board reverse shell/io shell/rtf control cases)
 
 # The room of each library and program.
 set(TESS_TARGET_ROOMS
-  vestrel_calendar=calendar tess_vocabulary=vocabulary tess_details_core=details tess_data=data tess_reading=reading
+  vestrel_calendar=calendar tess_vocabulary=vocabulary tess_details_core=details tess_details=details/ui tess_data=data tess_reading=reading
   tess_casting_core=casting tess_board_core=board tess_reverse_core=reverse
   vestrel=control tess_component_host=control tess_ui=ui tess_io=shell/io tess_rtf=shell/rtf tess_shell=shell
   tess_cases_core=cases tess_cases_ui=cases/ui
