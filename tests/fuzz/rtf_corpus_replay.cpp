@@ -19,7 +19,7 @@ namespace {
 constexpr auto kTimeLimit = std::chrono::seconds(20);
 
 TEST(RtfCorpusReplay, EveryFilePassesWithinTheTimeLimit) {
-  const std::filesystem::path here = std::filesystem::path(__FILE__).parent_path();
+  const std::filesystem::path here = std::filesystem::path(TESS_TESTS_DIR) / "fuzz";
   int replayed = 0;
   for (const auto& folder : {here / "rtf_corpus", here / ".." / "shell" / "rtf_fixtures"}) {
     ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;

@@ -9,7 +9,7 @@
 namespace {
 
 std::filesystem::path fixture(const char* name) {
-  return std::filesystem::path(__FILE__).parent_path() / "rtf_fixtures" / name;
+  return std::filesystem::path(TESS_TESTS_DIR) / "shell" / "rtf_fixtures" / name;
 }
 
 struct Outcome {
@@ -35,7 +35,7 @@ TEST(Rtf2txt, PrintsTheTextWithItsLineBreaks) {
 }
 
 TEST(Rtf2txt, BadInputExitsWithTwo) {
-  const QString notRtf = QString::fromStdString(std::filesystem::path(__FILE__).string());
+  const QString notRtf = QString::fromStdString((std::filesystem::path(TESS_TESTS_DIR) / "shell" / "rtf_cli_test.cpp").string());
   for (const QStringList& args : {QStringList{QStringLiteral("/no/such/file.rtf")}, QStringList{notRtf},
                                   QStringList{}, QStringList{QStringLiteral("a"), QStringLiteral("b")}}) {
     const Outcome o = runRtf2txt(args);

@@ -35,7 +35,7 @@ class GuiEnvironment : public ::testing::Environment {
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
 
 QByteArray corpusFile(const char* name) {
-  const auto path = std::filesystem::path(__FILE__).parent_path() / ".." / "fuzz" / "rtf_corpus" / name;
+  const auto path = std::filesystem::path(TESS_TESTS_DIR) / "fuzz" / "rtf_corpus" / name;
   QFile file(QString::fromStdString(path.string()));
   EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path;
   return file.readAll();

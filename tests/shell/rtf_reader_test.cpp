@@ -13,7 +13,7 @@ namespace tess::rtf {
 namespace {
 
 QByteArray fixture(const char* name) {
-  const auto path = std::filesystem::path(__FILE__).parent_path() / "rtf_fixtures" / name;
+  const auto path = std::filesystem::path(TESS_TESTS_DIR) / "shell" / "rtf_fixtures" / name;
   QFile file(QString::fromStdString(path.string()));
   EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path;
   return file.readAll();
