@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "casting/chart_texts.h"
+#include "casting/request_place.h"
 
 namespace tess::cases {
 
@@ -113,7 +114,11 @@ std::optional<CaseRecord> caseFromJson(std::string_view text, std::string* error
       take(*r, "useTrueSolar", q.useTrueSolar);
       take(*r, "provinceText", q.place.province);
       take(*r, "countyText", q.place.county);
-      take(*r, "countyIndex", q.place.countyIndex);
+      if (const auto index = r->find("countyIndex"); index != r->end() && !index->is_null()) {
+        const auto whole = index->is_number() ? wholeIndex(index->get<double>()) : std::nullopt;
+        if (!whole) return fail("countyIndex must be a whole number");
+        q.place.countyIndex = *whole;
+      }
       take(*r, "summerTime", c.summerTime);
       take(*r, "precise", c.precise);
       q.summerTime = c.summerTime;
@@ -121,6 +126,9 @@ std::optional<CaseRecord> caseFromJson(std::string_view text, std::string* error
       take(*r, "horizontalLayout", q.horizontalLayout);
       take(*r, "withBoneWeight", q.withBoneWeight);
       take(*r, "withAnnualFortune", q.withAnnualFortune);
+      // An index is checked as a request cast from the command line checks it; -1 is none.
+      if (q.place.countyIndex != -1)
+        if (std::string problem = resolvePlace(q.place, true); !problem.empty()) return fail(problem);
     }
     if (const auto p = j.find("pillars"); p != j.end() && p->is_object()) {
       take(*p, "year", c.pillars.year);

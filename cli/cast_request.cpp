@@ -2,11 +2,11 @@
 
 #include <ctime>
 #include <fstream>
-#include <limits>
 
 #include "casting/cast_chart.h"
 #include "casting/chart_texts.h"
 #include "casting/gazetteer.h"
+#include "casting/request_place.h"
 #include "request_line.h"
 
 namespace cli {
@@ -34,39 +34,7 @@ bool parseTime(std::string_view text, tess::ChartRequest& request) {
   return true;
 }
 
-// Resolves the place of a request: the province must be known when one is named, and a county
-// named by text is looked up in it. Returns a message naming the problem, or empty.
-std::string resolvePlace(tess::BirthPlace& p, bool countyIndexGiven) {
-  if (p.province.empty() && p.county.empty() && !countyIndexGiven) return {};
-  const tess::Province* province = tess::findProvince(p.province);
-  if (!province) return "unknown province \"" + p.province + "\"";
-  const int count = static_cast<int>(province->places.size());
-  if (countyIndexGiven) {
-    if (p.countyIndex < -1 || p.countyIndex >= count)
-      return "countyIndex " + std::to_string(p.countyIndex) + " is not in the county list of " +
-             p.province;
-    if (p.countyIndex >= 0 && p.county.empty())
-      p.county = std::string(province->places[static_cast<std::size_t>(p.countyIndex)].name);
-    return {};
-  }
-  if (p.county.empty()) return {};
-  for (int k = 0; k < count; ++k) {
-    if (province->places[static_cast<std::size_t>(k)].name == p.county) {
-      p.countyIndex = k;
-      return {};
-    }
-  }
-  return "unknown county \"" + p.county + "\" in " + p.province;
-}
 
-// A whole number that fits an int, from a JSON number of any kind.
-std::optional<int> wholeNumber(const nlohmann::json& value) {
-  constexpr double kLow = std::numeric_limits<int>::min(), kHigh = std::numeric_limits<int>::max();
-  if (!value.is_number()) return std::nullopt;
-  const double d = value.get<double>();
-  if (!(d >= kLow && d <= kHigh) || d != static_cast<double>(static_cast<int>(d))) return std::nullopt;
-  return static_cast<int>(d);
-}
 
 }  // namespace
 
@@ -115,7 +83,7 @@ std::optional<CastRequest> castRequestFromJson(std::string_view line, std::strin
     else if (key == "withBoneWeight") ok = flag(r.withBoneWeight);
     else if (key == "withAnnualFortune") ok = flag(r.withAnnualFortune);
     else if (key == "countyIndex") {
-      const std::optional<int> index = wholeNumber(value);
+      const std::optional<int> index = value.is_number() ? tess::wholeIndex(value.get<double>()) : std::nullopt;
       if (!index) {
         error = "countyIndex must be a whole number";
         return std::nullopt;
@@ -153,7 +121,7 @@ std::optional<CastRequest> castRequestFromJson(std::string_view line, std::strin
     error = !haveDate ? "pickedDate is missing" : !haveHour ? "hourText is missing" : "sex is missing";
     return std::nullopt;
   }
-  error = resolvePlace(r.place, countyIndexGiven);
+  error = tess::resolvePlace(r.place, countyIndexGiven);
   if (error.empty()) error = tess::requestProblem(r);
   if (error.empty()) error = tess::readRequestTexts(hour, minute, sex, r);
   if (!error.empty()) return std::nullopt;
@@ -230,7 +198,7 @@ std::optional<CastRequest> castRequestFromArgs(const std::vector<std::string>& a
   if (!haveTime) return fail("--time is missing");
   if (!haveSex) return fail("--sex is missing");
   if (!r.place.county.empty() && r.place.province.empty()) return fail("--county needs --province");
-  if (std::string problem = resolvePlace(r.place, false); !problem.empty()) return fail(problem);
+  if (std::string problem = tess::resolvePlace(r.place, false); !problem.empty()) return fail(problem);
   if (std::string problem = tess::requestProblem(r); !problem.empty()) return fail(problem);
   if (!job.clock) job.clock = localNow();
   if (optionsFile) {

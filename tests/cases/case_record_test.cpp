@@ -47,6 +47,24 @@ TEST(CaseRecordJson, BadInputGivesAMessage) {
   EXPECT_EQ(caseFromJson("{}"), CaseRecord{});  // missing fields keep their defaults
 }
 
+// A county index is checked as a request cast from the command line checks it: a whole number
+// that fits, within the province's county list.
+TEST(CaseRecordJson, CountyIndexIsAWholeNumberInTheList) {
+  const auto record = [](const char* index) {
+    return "{\"request\": {\"provinceText\": \"北京\", \"countyText\": \"北京\", \"countyIndex\": " +
+           std::string(index) + "}}";
+  };
+  for (const char* bad : {"5.9", "1e30", "2147483653", "-2", "100000", "\"0\"", "true"}) {
+    std::string error;
+    EXPECT_FALSE(caseFromJson(record(bad), &error)) << bad;
+    EXPECT_NE(error.find("countyIndex"), std::string::npos) << bad << ": " << error;
+  }
+  for (const char* good : {"0", "0.0", "-1"}) {
+    std::string error;
+    EXPECT_TRUE(caseFromJson(record(good), &error)) << good << ": " << error;
+  }
+}
+
 TEST(CaseRecordInRtf, WrittenAndReadBackThroughTheReport) {
   CaseRecord cast;
   const QByteArray rtf = testing::reportFile(testing::request(1990, 6, 10, "05", "男", "某君"), &cast);
