@@ -1,11 +1,11 @@
 #include "cases/case_file.h"
 
-#include <QFile>
 #include <QDateTime>
 #include <QFileInfo>
 
 #include "cases/report_header.h"
 #include "casting/report_options.h"
+#include "shell/io/bounded_read.h"
 #include "shell/rtf/rtf_reader.h"
 
 namespace tess::cases {
@@ -39,10 +39,8 @@ CaseFile caseFileFromBytes(const QString& path, const QByteArray& bytes) {
 CaseFile readCaseFile(const QString& path) {
   const QFileInfo info(path);
   CaseFile f;
-  QFile file(path);
-  if (info.size() <= kMaxCaseDocumentBytes && file.open(QIODevice::ReadOnly)) {
-    f = caseFileFromBytes(info.absoluteFilePath(), file.readAll());
-  }
+  if (const ReadOutcome read = readRegularFile(path, kMaxCaseDocumentBytes))
+    f = caseFileFromBytes(info.absoluteFilePath(), read.bytes);
   f.path = info.absoluteFilePath();
   f.size = info.size();
   f.modified = info.lastModified().toMSecsSinceEpoch();

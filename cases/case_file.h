@@ -30,7 +30,8 @@ bool isCaseDocument(const QString& path);
 // Larger files are listed by name only: a report is a few dozen kilobytes.
 inline constexpr qint64 kMaxCaseDocumentBytes = 16 * 1024 * 1024;
 
-// Reads the file at `path`; an unreadable file gives a FileOnly entry with size and time 0.
+// Reads the file at `path`; a file that is not a regular one (a link to a device, a pipe), is
+// larger than the limit or cannot be read gives a FileOnly entry.
 CaseFile readCaseFile(const QString& path);
 // The same from bytes already read.
 CaseFile caseFileFromBytes(const QString& path, const QByteArray& bytes);

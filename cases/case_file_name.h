@@ -17,4 +17,9 @@ QString safeFileName(const QString& text, const QString& fallback = QStringLiter
 // when it is empty), ".rtf", and "(2)", "(3)"… before it when the name is taken.
 QString freeCaseFileName(const QString& folder, const std::string& name);
 
+// The same name made and taken in one step: the first of those names that no file holds is
+// created, empty, and no other program creating a file there at the same time can take it too.
+// The path, or an empty string and `error` when no file can be created in the folder.
+QString createCaseFile(const QString& folder, const std::string& name, QString& error);
+
 }  // namespace tess::cases

@@ -73,6 +73,15 @@ QString likePattern(const std::string& text) {
 
 QString folderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
 
+// SQLITE_CORRUPT and SQLITE_NOTADB: the file's content is broken. Every other code (SQLITE_FULL,
+// SQLITE_IOERR, SQLITE_BUSY, SQLITE_READONLY, SQLITE_CANTOPEN…) tells of the disk or of another
+// program, not of the file, and moving the file aside for it would lose a good index.
+bool isCorruption(const QSqlError& error) {
+  bool ok = false;
+  const int code = error.nativeErrorCode().toInt(&ok) & 0xFF;  // the primary code of an extended one
+  return ok && (code == 11 || code == 26);
+}
+
 QString nextConnectionName() {
   static std::atomic<int> counter{0};
   return QStringLiteral("tess_cases_%1").arg(counter++);
@@ -96,7 +105,9 @@ bool CaseIndex::isOpen() const { return open_; }
 bool CaseIndex::exec(const QString& sql) const {
   QSqlQuery query(QSqlDatabase::database(connection_, false));
   if (query.exec(sql)) return true;
-  const_cast<CaseIndex*>(this)->error_ = query.lastError().text();
+  auto* self = const_cast<CaseIndex*>(this);
+  self->error_ = query.lastError().text();
+  self->corrupt_ = isCorruption(query.lastError());
   return false;
 }
 
@@ -113,6 +124,7 @@ bool CaseIndex::openConnection() {
   db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
   if (!db.open()) {
     error_ = db.lastError().text();
+    corrupt_ = isCorruption(db.lastError());
     return false;
   }
   return true;
@@ -148,33 +160,33 @@ bool CaseIndex::migrate(int from) {
 bool CaseIndex::checkAndMigrate() {
   QSqlDatabase db = QSqlDatabase::database(connection_, false);
   QSqlQuery query(db);
-  if (!query.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !query.next()) {
+  const auto failed = [&] {
     error_ = query.lastError().text();
+    corrupt_ = isCorruption(query.lastError());
     return false;
-  }
+  };
+  if (!query.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !query.next()) return failed();
   exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
   // Searches touch rows all over the table: keep it in memory rather than reading page by page.
   exec(QStringLiteral("PRAGMA cache_size = -65536"));
   exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
-  if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next() ||
-      query.value(0).toString() != QLatin1String("ok")) {
-    error_ = query.lastError().isValid() ? query.lastError().text() : query.value(0).toString();
+  if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next()) return failed();
+  if (query.value(0).toString() != QLatin1String("ok")) {
+    error_ = query.value(0).toString();
+    corrupt_ = true;  // the check itself ran and found faults
     return false;
   }
-  if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
-    error_ = query.lastError().text();
-    return false;
-  }
+  if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) return failed();
   const int version = query.value(0).toInt();
   query.finish();
   if (version > kSchemaVersion) {
     error_ = QStringLiteral("命例索引由较新版本的程序建立（版本%1）。").arg(version);
+    corrupt_ = false;
     return false;
   }
   if (version < kSchemaVersion && !migrate(version)) return false;
   if (!query.exec(QStringLiteral("SELECT path, folder, size, modified, source, record FROM cases LIMIT 1"))) {
-    error_ = query.lastError().text();
-    return false;
+    return failed();
   }
   return true;
 }
@@ -201,13 +213,18 @@ void CaseIndex::moveAside() {
 
 bool CaseIndex::open() {
   notice_.clear();
-  open_ = false;
+  error_.clear();
+  open_ = corrupt_ = movedAside_ = false;
   QDir().mkpath(QFileInfo(path_).absolutePath());
   const bool existed = QFileInfo::exists(path_);
   if (openConnection() && checkAndMigrate()) return open_ = true;
-  if (!existed || error_.startsWith(QStringLiteral("命例索引由较新版本"))) return false;
+  if (!existed || !corrupt_) return false;
   moveAside();
+  movedAside_ = true;
+  const QString why = error_;
+  error_.clear();
   if (openConnection() && checkAndMigrate()) return open_ = true;
+  error_ = why + QStringLiteral("；") + error_;
   return false;
 }
 
@@ -299,7 +316,8 @@ SyncReport CaseIndex::syncFolder(const QString& folder, const Progress& progress
   const QFileInfoList entries = QDir(root).entryInfoList(QDir::Files | QDir::Readable, QDir::Name);
   QSet<QString> present;
   for (const QFileInfo& info : entries) {
-    if (!isCaseDocument(info.fileName())) continue;
+    // Only regular files are documents: a link to a device or a pipe would never end.
+    if (!isCaseDocument(info.fileName()) || !info.isFile()) continue;
     const QString path = info.absoluteFilePath();
     present.insert(path);
     const auto it = known.constFind(path);
@@ -314,15 +332,25 @@ SyncReport CaseIndex::syncFolder(const QString& folder, const Progress& progress
   QStringList gone;
   for (auto it = known.cbegin(); it != known.cend(); ++it)
     if (!present.contains(it.key())) gone.push_back(it.key());
-  if (!gone.isEmpty() && exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-    QSqlQuery remove(QSqlDatabase::database(connection_, false));
-    remove.prepare(QStringLiteral("DELETE FROM cases WHERE path = ?"));
-    for (const QString& path : gone) {
-      remove.bindValue(0, path);
-      remove.exec();
+  if (!gone.isEmpty()) {
+    bool removed = exec(QStringLiteral("BEGIN IMMEDIATE"));
+    if (removed) {
+      QSqlQuery remove(QSqlDatabase::database(connection_, false));
+      remove.prepare(QStringLiteral("DELETE FROM cases WHERE path = ?"));
+      for (const QString& path : gone) {
+        remove.bindValue(0, path);
+        if (!remove.exec()) {
+          error_ = remove.lastError().text();
+          removed = false;
+          break;
+        }
+      }
+      remove.finish();
+      removed = removed && exec(QStringLiteral("COMMIT"));
+      if (!removed) exec(QStringLiteral("ROLLBACK"));
     }
-    exec(QStringLiteral("COMMIT"));
-    report.removed = int(gone.size());
+    if (removed) report.removed = int(gone.size());
+    else report.error = error_;
   }
   const int total = int(toRead.size());
   if (progress && !progress(0, total)) report.cancelled = true;
@@ -330,7 +358,11 @@ SyncReport CaseIndex::syncFolder(const QString& folder, const Progress& progress
   for (int done = 0; done < total && !report.cancelled;) {
     batch.clear();
     for (; done < total && int(batch.size()) < kBatch; ++done) batch.push_back(readCaseFile(toRead[done]));
-    store(batch);
+    if (!store(batch)) {
+      // What cannot be stored now (a full disk, a read-only index) is not counted as done.
+      report.error = error_;
+      break;
+    }
     if (progress && !progress(done, total)) report.cancelled = true;
   }
   if (total + report.removed >= 500) analyze();

@@ -2,7 +2,9 @@
 // The index of the case library: an SQLite database (cases.sqlite in the program folder) that
 // lists the documents of a folder with what their cases say, so that questions over thousands
 // of cases answer at once. The documents stay the truth: the index can always be rebuilt from
-// them, and a database that cannot be read is moved aside and rebuilt.
+// them, and a database found corrupt is moved aside and rebuilt. A database that cannot be
+// written (a full disk, a read-only file, a lock held too long) is left as it is and the
+// failure told: it is no reason to give up what it holds.
 //
 // WAL journal, every change in a transaction, a busy timeout: two programs may index the same
 // database at the same time. The schema version is SQLite's user_version; openIndex migrates
@@ -52,6 +54,9 @@ struct SyncReport {
   int removed = 0;
   int unchanged = 0;
   bool cancelled = false;
+  QString error;  // when not all that was read could be stored: why (CaseIndex::error())
+
+  bool failed() const { return !error.isEmpty(); }
 };
 
 class CaseIndex {
@@ -64,11 +69,14 @@ class CaseIndex {
   CaseIndex(const CaseIndex&) = delete;
   CaseIndex& operator=(const CaseIndex&) = delete;
 
-  // Opens (creating or migrating) the database. A file that is no readable database of ours is
-  // renamed to "<name>.corrupt-<time>" and a new one made; notice() then tells the user so.
-  // False only when no database can be had at all (error() says why).
+  // Opens (creating or migrating) the database. A file that SQLite finds corrupt, or that is no
+  // database at all, is renamed to "<name>.corrupt-<time>" and a new one made; notice() then
+  // tells the user so and movedAside() is true: the caller rebuilds it from the folder. Any
+  // other failure (a full disk, an input/output error, a lock, a read-only file) leaves the
+  // file alone. False when no database can be had (error() says why).
   bool open();
   bool isOpen() const;
+  bool movedAside() const { return movedAside_; }
   QString error() const { return error_; }
   QString notice() const { return notice_; }
   QString databasePath() const { return path_; }
@@ -104,6 +112,8 @@ class CaseIndex {
   QString error_;
   QString notice_;
   bool open_ = false;
+  bool corrupt_ = false;  // the last failure was SQLite's finding of corruption
+  bool movedAside_ = false;
 };
 
 }  // namespace tess::cases

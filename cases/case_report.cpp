@@ -9,6 +9,7 @@
 #include "casting/cast_chart.h"
 #include "casting/report_builder.h"
 #include "shell/io/atomic_file.h"
+#include "shell/io/bounded_read.h"
 #include "shell/rtf/rtf_reader.h"
 #include "shell/rtf/rtf_report.h"
 #include "shell/rtf/rtf_writer.h"
@@ -17,6 +18,16 @@ namespace tess::cases {
 
 QByteArray embeddedCase(const CaseRecord& record) {
   return QByteArray::fromStdString(toEmbeddedJson(record));
+}
+
+QString embeddedCaseProblem(const CaseRecord& record) {
+  // The reader stops at kMaxCaseDataBytes of record; the record's own fields are a few hundred
+  // bytes, the rest is what the user wrote.
+  const qsizetype size = embeddedCase(record).size();
+  if (size < rtf::kMaxCaseDataBytes) return {};
+  return QStringLiteral("备注和标签太长：命例记录最多%1，现在有%2 KB。请缩短备注或减少标签。")
+      .arg(sizeLimitText(rtf::kMaxCaseDataBytes))
+      .arg((size + 1023) / 1024);
 }
 
 std::optional<QByteArray> caseReportRtf(CaseRecord& record, const ReportOptions& look,
@@ -38,19 +49,22 @@ std::optional<QByteArray> caseReportRtf(CaseRecord& record, const ReportOptions&
   cast.tags = record.tags;
   cast.note = record.note;
   record = cast;
+  if (const QString problem = embeddedCaseProblem(record); !problem.isEmpty()) {
+    error = problem.toStdString();
+    return std::nullopt;
+  }
   const auto insertions = buildReport(record.request, state, look.predictorInfo, now);
   return rtf::reportToRtf(insertions, look, embeddedCase(record));
 }
 
 bool writeTagsAndNote(const QString& path, const std::vector<std::string>& tags,
                       const std::string& note, QString& error) {
-  QFile file(path);
-  if (QFileInfo(path).size() > kMaxCaseDocumentBytes || !file.open(QIODevice::ReadOnly)) {
-    error = file.exists() ? QStringLiteral("无法读取文件。") : QStringLiteral("文件不存在。");
+  const ReadOutcome read = readRegularFile(path, kMaxCaseDocumentBytes);
+  if (!read) {
+    error = readProblemText(read);
     return false;
   }
-  const QByteArray bytes = file.readAll();
-  file.close();
+  const QByteArray& bytes = read.bytes;
   if (!rtf::looksLikeRtf(bytes)) {
     error = QStringLiteral("只有RTF格式的命例文档可以保存标签和备注。");
     return false;
@@ -62,9 +76,14 @@ bool writeTagsAndNote(const QString& path, const std::vector<std::string>& tags,
   }
   found.record->tags = tags;
   found.record->note = note;
+  if (const QString problem = embeddedCaseProblem(*found.record); !problem.isEmpty()) {
+    error = problem;
+    return false;
+  }
   const QByteArray group = rtf::caseDestination(embeddedCase(*found.record));
   QByteArray updated = bytes;
-  if (auto span = rtf::findCaseData(bytes)) {
+  // The record as it stands is replaced, readable or not: a second one would never be read.
+  if (auto span = rtf::findCaseDestination(bytes)) {
     updated.replace(span->begin, span->end - span->begin, group);
   } else {
     const qsizetype close = updated.lastIndexOf('}');

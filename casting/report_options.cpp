@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -145,14 +146,16 @@ std::string decodePlainText(std::string_view bytes) {
 
 ReportOptions parseReportOptions(std::string_view bytes) {
   ReportOptions o;
-  const std::string text = decodeOptionsText(bytes);
-  std::vector<std::string_view> lines;
-  std::string_view rest = text;
-  while (!rest.empty() && lines.size() < 7) {
+  // Each line is decoded on its own (a "\n" byte is a line break in UTF-8 and in GBK alike), so
+  // that damage on one line cannot turn the text of another into the wrong encoding.
+  std::vector<std::string> decoded;
+  std::string_view rest = bytes;
+  while (!rest.empty() && decoded.size() < 7) {
     const auto nl = rest.find('\n');
-    lines.push_back(rest.substr(0, nl));
+    decoded.push_back(decodeOptionsText(rest.substr(0, nl)));
     rest = nl == std::string_view::npos ? std::string_view() : rest.substr(nl + 1);
   }
+  const std::vector<std::string_view> lines(decoded.begin(), decoded.end());
   const auto line = [&](std::size_t n) -> std::string_view {
     return n <= lines.size() ? valueOf(lines[n - 1]) : std::string_view();
   };
@@ -180,11 +183,20 @@ ReportOptions parseReportOptions(std::string_view bytes) {
 }
 
 ReportOptions readReportOptions(const std::string& path) {
+  // Seven short lines: anything but a regular file (a link to /dev/zero, a pipe), or a file
+  // larger than this, is not an option file and gives the defaults.
+  constexpr std::uintmax_t kMaxBytes = 64 * 1024;
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error) || std::filesystem::file_size(path, error) > kMaxBytes ||
+      error)
+    return {};
   std::ifstream in(path, std::ios::binary);
   if (!in) return {};
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return parseReportOptions(bytes.str());
+  std::string bytes(kMaxBytes + 1, '\0');
+  in.read(bytes.data(), std::streamsize(bytes.size()));
+  if (std::uintmax_t(in.gcount()) > kMaxBytes) return {};
+  bytes.resize(std::size_t(in.gcount()));
+  return parseReportOptions(bytes);
 }
 
 }  // namespace tess

@@ -63,7 +63,7 @@ int runBoard(const std::vector<std::string>& args) {
   if (!parseCell(args[0], cell)) return cli::usageError(kName, "CELL must be a number from 0 to 89: " + args[0]);
   const std::vector<std::string> options(args.begin() + 1, args.end());
   if (options.empty())
-    return cli::answerEachLine(std::cin, std::cout,
+    return cli::answerEachLine(kName, std::cin, std::cout,
                                [cell](const std::string& line) { return answerLine(line, cell); });
   std::string error;
   const auto parsed = cli::castRequestFromArgs(options, error);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calendar/engine.h"
+#include "batch.h"
 #include "cli_command.h"
 #include "help_texts.h"
 #include "json_output.h"
@@ -83,8 +84,16 @@ int runCalendar(const std::vector<std::string>& args) {
   }
 
   std::ios::sync_with_stdio(false);
+  if (const std::string problem = cli::standardInputProblem(); !problem.empty())
+    return cli::usageError("calendar", problem);
   std::string line;
-  for (long long number = 1; std::getline(std::cin, line); ++number) {
+  for (long long number = 1;; ++number) {
+    const cli::LineRead read = cli::nextLine(std::cin, line);
+    if (read == cli::LineRead::End) break;
+    if (read == cli::LineRead::TooLong) {
+      std::cout.flush();
+      return cli::usageError("calendar", cli::tooLongMessage(number));
+    }
     const std::string text = trimmed(line);
     if (text.empty()) continue;
     // A bad line is answered with its error and the lines after it are still answered, so the

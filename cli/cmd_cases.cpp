@@ -3,6 +3,7 @@
 // import casts cases from JSON Lines and writes their reports into the folder.
 #include <ctime>
 #include <fstream>
+#include <sstream>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -21,6 +23,7 @@
 #include "cases/case_report.h"
 #include "cli/cast_request.h"
 #include "cli/cli_command.h"
+#include "cli/read_problem.h"
 #include "shell/io/atomic_file.h"
 
 namespace {
@@ -31,11 +34,13 @@ using tess::cases::CaseQuery;
 using tess::cases::CaseRow;
 
 constexpr const char* kName = "cases";
+// An import file of a quarter of a million cases is a few hundred megabytes.
+constexpr qint64 kMaxImportBytes = qint64(256) * 1024 * 1024;
 
 constexpr const char* kHelp =
     "Usage: tessarimbolux-cli cases index [FOLDER] [--db FILE]\n"
-    "       tessarimbolux-cli cases search [FILTERS] [--limit N] [--db FILE]\n"
-    "       tessarimbolux-cli cases export [--db FILE]\n"
+    "       tessarimbolux-cli cases search [FILTERS] [--limit N] [--db FILE] [--folder FOLDER]\n"
+    "       tessarimbolux-cli cases export [--db FILE] [--folder FOLDER]\n"
     "       tessarimbolux-cli cases import FILE.jsonl [--folder FOLDER] [--db FILE]\n"
     "         [--options FILE] [--predictor TEXT]\n\n"
     "The case library: every report in the case folder (default: 保存命例 in the program\n"
@@ -48,6 +53,8 @@ constexpr const char* kHelp =
     "           --day-master S  --verdict 身旺|身弱|从强|从弱  --sex 男|女\n"
     "           --born 1980..1990 (also 1980.. or ..1990 or 1985)  --text WORDS\n"
     "  export   prints every case record as one JSON line, with \"path\" and \"saved\"\n"
+    "An index found corrupt is moved aside and rebuilt from FOLDER before search and export\n"
+    "answer; one that cannot be written (a full disk, a read-only file) is left as it is.\n"
     "  import   reads JSON Lines (export's lines, or cast's request lines), casts each\n"
     "           request and writes its report into the folder; one JSON line per input line:\n"
     "           {\"written\": PATH} or {\"error\": MESSAGE}\n"
@@ -211,9 +218,11 @@ std::optional<Options> parse(const std::vector<std::string>& args, std::string& 
 
 int runImport(const Options& o, CaseIndex& index) {
   const QString folder = o.folder.isEmpty() ? defaultFolder() : o.folder;
-  QDir().mkpath(folder);
-  std::ifstream in(o.positional[0], std::ios::binary);
-  if (!in) return cli::usageError(kName, "cannot read " + o.positional[0]);
+  const tess::ReadOutcome input = tess::readRegularFile(QString::fromStdString(o.positional[0]), kMaxImportBytes);
+  if (!input) return cli::usageError(kName, "cannot read " + o.positional[0] + ": " + cli::readProblemText(input));
+  if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir())
+    return cli::usageError(kName, "cannot make the folder " + folder.toStdString());
+  std::istringstream in(input.bytes.toStdString());
   tess::ReportOptions look;
   if (!o.optionsFile.empty()) {
     if (!std::ifstream(o.optionsFile)) return cli::usageError(kName, "cannot read --options " + o.optionsFile);
@@ -222,8 +231,8 @@ int runImport(const Options& o, CaseIndex& index) {
   if (o.predictor) look.predictorInfo = *o.predictor;
   const vestrel::DateTime now = cli::localNow();
   int failures = 0;
+  int written = 0;
   std::string line;
-  std::vector<tess::cases::CaseFile> written;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.find_first_not_of(" \t") == std::string::npos) continue;
@@ -240,8 +249,15 @@ int runImport(const Options& o, CaseIndex& index) {
     if (record) rtf = tess::cases::caseReportRtf(*record, look, now, error);
     QString path;
     if (rtf) {
-      path = tess::cases::freeCaseFileName(folder, record->request.name);
-      if (const tess::WriteOutcome outcome = tess::writeFileAtomically(path, *rtf); !outcome) {
+      // The name is taken by creating the file, so that a second import running at the same
+      // time never picks it too and writes over this case.
+      QString problem;
+      path = tess::cases::createCaseFile(folder, record->request.name, problem);
+      if (path.isEmpty()) {
+        error = problem.toStdString();
+        rtf.reset();
+      } else if (const tess::WriteOutcome outcome = tess::writeFileAtomically(path, *rtf); !outcome) {
+        QFile::remove(path);
         error = outcome.error.toStdString();
         rtf.reset();
       }
@@ -251,11 +267,21 @@ int runImport(const Options& o, CaseIndex& index) {
       std::cout << dump(json{{"error", error}}) << '\n';
       continue;
     }
-    written.push_back(tess::cases::readCaseFile(path));
+    // The row is made from what this run wrote, in a transaction of its own, not from a read
+    // of the file afterwards, which another program may have changed in between.
+    tess::cases::CaseFile entry = tess::cases::caseFileFromBytes(QFileInfo(path).absoluteFilePath(), *rtf);
+    const QFileInfo info(path);
+    entry.size = info.size();
+    entry.modified = info.lastModified().toMSecsSinceEpoch();
+    if (!index.store({entry})) {
+      ++failures;
+      std::cerr << "tessarimbolux-cli cases: " << path.toStdString()
+                << " was written but not indexed: " << index.error().toStdString() << '\n';
+    }
+    ++written;
     std::cout << dump(json{{"written", path.toStdString()}}) << '\n';
   }
-  if (!index.store(written)) std::cerr << "tessarimbolux-cli cases: " << index.error().toStdString() << '\n';
-  if (written.size() >= 500) index.analyze();
+  if (written >= 500) index.analyze();
   return failures > 0 ? 1 : 0;
 }
 
@@ -276,12 +302,22 @@ int runCases(const std::vector<std::string>& args) {
   CaseIndex index(options->db.isEmpty() ? defaultDatabase() : options->db);
   if (!index.open()) return cli::usageError(kName, "no usable case index: " + index.error().toStdString());
   if (!index.notice().isEmpty()) std::cerr << index.notice().toStdString() << '\n';
+  // A corrupt index was moved aside and a new, empty one made: it is filled from the folder
+  // before the question is answered, as the documents are the truth it lists.
+  if (index.movedAside() && (options->action == "search" || options->action == "export")) {
+    const QString folder = options->folder.isEmpty() ? defaultFolder() : options->folder;
+    if (QFileInfo(folder).isDir()) {
+      if (const auto rebuilt = index.syncFolder(folder); rebuilt.failed())
+        return cli::usageError(kName, "cannot rebuild the case index: " + rebuilt.error.toStdString());
+    }
+  }
 
   if (options->action == "index") {
     const QString folder = options->positional.empty() ? defaultFolder()
                                                        : QString::fromStdString(options->positional[0]);
     if (!QFileInfo(folder).isDir()) return cli::usageError(kName, "no such folder " + folder.toStdString());
     const auto report = index.syncFolder(folder);
+    if (report.failed()) return cli::usageError(kName, "cannot store in the case index: " + report.error.toStdString());
     std::cout << dump(json{{"added", report.added}, {"updated", report.updated},
                            {"removed", report.removed}, {"unchanged", report.unchanged}})
               << '\n';

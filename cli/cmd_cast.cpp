@@ -70,7 +70,7 @@ std::string answerLine(const std::string& line, vestrel::DateTime batchStart) {
 int runCast(const std::vector<std::string>& args) {
   if (args.empty()) {
     const vestrel::DateTime now = cli::localNow();
-    return cli::answerEachLine(std::cin, std::cout,
+    return cli::answerEachLine(kName, std::cin, std::cout,
                                [now](const std::string& line) { return answerLine(line, now); });
   }
   for (const std::string& a : args) {

@@ -1,11 +1,11 @@
 // tessarimbolux-cli rtf2txt FILE: the plain text the RTF reader gets from a file, as UTF-8 with
 // the document's "\r\n" line breaks.
-#include <QFile>
-
 #include <iostream>
 
 #include "cli_command.h"
 #include "help_texts.h"
+#include "read_problem.h"
+#include "shell/io/bounded_read.h"
 #include "shell/rtf/rtf_reader.h"
 
 namespace {
@@ -23,13 +23,10 @@ int runRtf2txt(const std::vector<std::string>& args) {
     path = arg;
   }
   if (path.empty()) return cli::usageError(kName, "give the RTF file to read");
-  QFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::ReadOnly))
-    return cli::usageError(kName, "cannot read \"" + path + "\": " + file.errorString().toStdString());
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError)
-    return cli::usageError(kName, "cannot read \"" + path + "\": " + file.errorString().toStdString());
-  const tess::rtf::ReadResult result = tess::rtf::readRtf(bytes);
+  const tess::ReadOutcome read = tess::readRegularFile(QString::fromStdString(path), tess::kMaxDocumentBytes);
+  if (!read)
+    return cli::usageError(kName, "cannot read \"" + path + "\": " + cli::readProblemText(read));
+  const tess::rtf::ReadResult result = tess::rtf::readRtf(read.bytes);
   if (!result.isRtf) return cli::usageError(kName, "\"" + path + "\" is not an RTF file");
   const QByteArray text = tess::rtf::plainText(result.document).toUtf8();
   std::cout.write(text.constData(), text.size());

@@ -7,6 +7,7 @@
 
 #include "calendar/engine.h"
 #include "calendar/precise_tables.h"
+#include "batch.h"
 #include "cli_command.h"
 #include "help_texts.h"
 
@@ -46,24 +47,35 @@ bool answer(vestrel::EngineCalendar& cal, const std::string& yearText, const std
   return true;
 }
 
+// Every line is answered, a bad one with "error: MESSAGE", so that answers stay in step with
+// the lines asked; the exit status tells at the end whether any line failed.
 int runBatch(vestrel::EngineCalendar& cal) {
   std::ios::sync_with_stdio(false);
+  if (const std::string problem = cli::standardInputProblem(); !problem.empty())
+    return cli::usageError("term", problem);
   std::string line;
-  for (long long number = 1; std::getline(std::cin, line); ++number) {
+  bool failed = false;
+  for (long long number = 1;; ++number) {
+    const cli::LineRead read = cli::nextLine(std::cin, line);
+    if (read == cli::LineRead::End) break;
+    if (read == cli::LineRead::TooLong) {
+      std::cout.flush();
+      return cli::usageError("term", cli::tooLongMessage(number));
+    }
     std::istringstream fields(line);
     std::vector<std::string> words;
     for (std::string w; fields >> w;) words.push_back(w);
     if (words.empty()) continue;
     std::string out;
     if (words.size() != 2 || !answer(cal, words[0], words[1], out)) {
-      std::cout.flush();
-      return cli::usageError("term", "line " + std::to_string(number) + ": " +
-                                         (words.size() != 2 ? "expected YEAR N" : out));
+      failed = true;
+      std::cout << "error: line " << number << ": " << (words.size() != 2 ? "expected YEAR N" : out) << '\n';
+      continue;
     }
     std::cout << out << '\n';
   }
   std::cout.flush();
-  return 0;
+  return failed ? 1 : 0;
 }
 
 int runTerm(const std::vector<std::string>& args) {

@@ -111,7 +111,8 @@ const char kTerm[] =
     "Prints the instant of solar term N (1 小寒, 3 立春, .. 23 大雪, 24 冬至) of YEAR\n"
     "as \"YYYY-MM-DD HH:MM\". YEAR is -32768..32767, N is 1..24.\n"
     "Without YEAR and N it reads one \"YEAR N\" per line of standard input and answers each\n"
-    "with one line; blank lines are skipped.\n"
+    "with one line; blank lines are skipped. A line that cannot be answered gets\n"
+    "\"error: line L: MESSAGE\" and the rest go on; the exit status is then 1.\n"
     "  --precise  the astronomical calendar: the instant the Sun's apparent longitude reaches\n"
     "             the term's angle, as \"YYYY-MM-DD HH:MM:SS\" (Beijing time)\n";
 

@@ -22,6 +22,7 @@
 #include "shell/command_dispatcher.h"
 #include "shell/file_problem.h"
 #include "shell/io/atomic_file.h"
+#include "shell/io/bounded_read.h"
 #include "shell/main_window.h"
 #include "shell/program_folder.h"
 #include "shell/recent_files.h"
@@ -193,16 +194,12 @@ void DocumentFiles::openHelpDocument(const QString& fileName) {
 // behind but the message.
 ReportDocument* DocumentFiles::openInto(const QString& path, SizeRule sizes) {
   const QString fullPath = QFileInfo(path).absoluteFilePath();
-  QFile file(fullPath);
   QByteArray bytes;
   QString problem;
   if (!QFileInfo::exists(fullPath)) problem = QStringLiteral("文件不存在。");
   else if (!QFileInfo(fullPath).isFile()) problem = QStringLiteral("它不是一个文件。");
-  else if (!file.open(QIODevice::ReadOnly)) problem = readProblem(fullPath);
-  else {
-    bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) problem = readProblem(fullPath);
-  }
+  else if (ReadOutcome read = readRegularFile(fullPath, kMaxDocumentBytes)) bytes = std::move(read.bytes);
+  else problem = read.problem == ReadProblem::Unreadable ? readProblem(fullPath) : readProblemText(read);
   const bool isRtf = problem.isEmpty() && rtf::looksLikeRtf(bytes);
   if (problem.isEmpty() && !isRtf && endsWith(fullPath, "rtf"))
     problem = QStringLiteral("它不是RTF文件。");

@@ -5,6 +5,7 @@
 
 #include "casting/font_size_names.h"
 #include "shell/io/atomic_file.h"
+#include "shell/io/bounded_read.h"
 #include "shell/program_folder.h"
 #include "ui/qt_text.h"
 
@@ -21,11 +22,11 @@ ReportOptions defaultOptionFile() {
 }
 
 ReportOptions readOptionFile(const QString& path, bool* exists) {
-  QFile file(path);
-  if (exists) *exists = file.exists();
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  const QByteArray bytes = file.read(1 << 20);  // six short lines; more is not ours to read
-  return parseReportOptions(std::string_view(bytes.constData(), bytes.size()));
+  if (exists) *exists = QFile::exists(path);
+  // Seven short lines; a larger file, or anything but a regular file, is not ours to read.
+  const ReadOutcome read = readRegularFile(path, 64 * 1024);
+  if (!read) return {};
+  return parseReportOptions(std::string_view(read.bytes.constData(), size_t(read.bytes.size())));
 }
 
 QByteArray optionFileText(const ReportOptions& o) {

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "shell/io/bounded_read.h"
+
 namespace tess {
 
 QStringList withRecent(QStringList list, const QString& path, int limit) {
@@ -13,9 +15,9 @@ QStringList withRecent(QStringList list, const QString& path, int limit) {
 }
 
 QStringList readRecentFiles(const QString& file) {
-  QFile f(file);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  const QString text = QString::fromUtf8(f.read(64 * 1024));
+  const ReadOutcome read = readRegularFile(file, 64 * 1024);
+  if (!read) return {};
+  const QString text = QString::fromUtf8(read.bytes);
   QStringList paths;
   for (QString line : text.split(u'\n')) {
     line = line.trimmed();

@@ -32,6 +32,18 @@ void Document::appendText(QStringView text, const CharFormat& format) {
   runs_.push_back(RunSlot{quint32(text_.size()), f});
 }
 
+void Document::replaceLoneSurrogates() {
+  const qsizetype n = text_.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    const QChar c = text_.at(i);
+    if (c.isHighSurrogate() && i + 1 < n && text_.at(i + 1).isLowSurrogate()) {
+      ++i;
+      continue;
+    }
+    if (c.isSurrogate()) text_[i] = QChar::ReplacementCharacter;
+  }
+}
+
 void Document::appendPicture(Picture picture, const CharFormat& format) {
   pictures_.emplace_back(quint32(runs_.size()), std::move(picture));
   runs_.push_back(RunSlot{quint32(text_.size()), formatIndex(format) | kPicture});

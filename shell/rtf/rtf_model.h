@@ -81,6 +81,9 @@ class Document {
   // Building paragraph by paragraph: text merges into the open paragraph's last run when the
   // format is the same; endParagraph closes the open paragraph (also an empty one).
   void appendText(QStringView text, const CharFormat& format);
+  // Half of a surrogate pair with no other half (\u55296 alone) names no character: U+FFFD
+  // stands for it, as for any other code that cannot be shown.
+  void replaceLoneSurrogates();
   void appendPicture(Picture picture, const CharFormat& format);
   void endParagraph(Alignment alignment, const CharFormat& mark);
   bool paragraphHasRuns() const { return runs_.size() > openFrom_; }

@@ -140,6 +140,7 @@ class Reader {
     result.complete = parse();
     flushBytes();
     if (document_.paragraphHasRuns() && !stack_.empty()) endParagraph();
+    document_.replaceLoneSurrogates();
     result.document = std::move(document_);
     return result;
   }
@@ -803,6 +804,22 @@ std::optional<CaseDataSpan> findCaseData(QByteArrayView bytes) {
     data.append(c);
   }
   return std::nullopt;  // never closed
+}
+
+std::optional<ByteSpan> findCaseDestination(QByteArrayView bytes) {
+  const qsizetype at = bytes.indexOf(QByteArrayView("{\\*\\tessarimboluxcase"));
+  if (at < 0) return std::nullopt;
+  int depth = 0;
+  for (qsizetype i = at; i < bytes.size(); ++i) {
+    const char c = bytes[i];
+    if (c == '\\') {
+      ++i;  // an escaped "\\", "{" or "}" is text; any other control word goes on as text too
+      continue;
+    }
+    if (c == '{') ++depth;
+    if (c == '}' && --depth == 0) return ByteSpan{at, i + 1};
+  }
+  return std::nullopt;
 }
 
 }  // namespace tess::rtf

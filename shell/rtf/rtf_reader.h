@@ -36,4 +36,13 @@ struct CaseDataSpan {
 };
 std::optional<CaseDataSpan> findCaseData(QByteArrayView bytes);
 
+// Where the first case destination lies, from its "{" to just past the "}" that closes it,
+// whether or not its content can be read (damaged, or over the limit): what a writer replaces.
+// Nothing when there is none or it is never closed.
+struct ByteSpan {
+  qsizetype begin = 0;
+  qsizetype end = 0;
+};
+std::optional<ByteSpan> findCaseDestination(QByteArrayView bytes);
+
 }  // namespace tess::rtf

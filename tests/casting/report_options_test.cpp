@@ -2,6 +2,8 @@
 // defaults, and files in UTF-8 or in the GBK code page of Chinese systems.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -127,6 +129,31 @@ TEST(ReportOptions, Utf8ByteOrderMarkIsDropped) {
   EXPECT_EQ(tess::parseReportOptions("\xEF\xBB\xBF字体=仿宋\n").fontName, "仿宋");
   EXPECT_EQ(tess::decodeOptionsText("\xEF\xBB\xBF" "abc"), "abc");
   EXPECT_EQ(tess::decodeOptionsText("\xB0\xA1"), "啊");
+}
+
+// Damage on one line leaves the others in their own encoding: binary junk on line 7 does not
+// turn line 6's UTF-8 into GBK mojibake, nor a GBK line another line's UTF-8.
+TEST(ReportOptions, EachLineIsDecodedOnItsOwn) {
+  const std::string six = "字体=仿宋\r\n字号=12\r\n前景色=255\r\n背景色=0\r\n六亲原则=1\r\n个人信息=张三 测算\r\n";
+  const ReportOptions junk = tess::parseReportOptions(six + "\xFF\xFE\x80\x00\x9F junk\r\n");
+  EXPECT_EQ(junk.predictorInfo, "张三 测算");
+  EXPECT_EQ(junk.fontName, "仿宋");
+  EXPECT_FALSE(junk.precise);
+  // A GBK sixth line ("李四") after UTF-8 lines.
+  const std::string mixed = "字体=仿宋\r\n字号=12\r\n前景色=255\r\n背景色=0\r\n六亲原则=1\r\n个人信息=\xC0\xEE\xCB\xC4\r\n";
+  const ReportOptions m = tess::parseReportOptions(mixed);
+  EXPECT_EQ(m.fontName, "仿宋");
+  EXPECT_EQ(m.predictorInfo, "李四");
+}
+
+// Anything but a regular file is no option file: a link to /dev/zero gives the defaults at
+// once instead of reading forever.
+TEST(ReportOptions, ALinkToADeviceGivesTheDefaults) {
+  const std::string path = ::testing::TempDir() + "casting_zero_option.ini";
+  std::remove(path.c_str());
+  ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0);
+  EXPECT_EQ(tess::readReportOptions(path).backgroundColour, 13625548u);
+  std::remove(path.c_str());
 }
 
 // Plain-text documents come from any editor: each encoding a Chinese desktop writes, and

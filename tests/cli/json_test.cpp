@@ -140,8 +140,30 @@ TEST(RequestLine, ReadsNumbersAsStrtodDoes) {
 TEST(Batch, AnswersEachLineSkippingBlankOnes) {
   std::istringstream in("a\r\n\n \t\nb\nc");
   std::ostringstream out;
-  EXPECT_EQ(answerEachLine(in, out, [](const std::string& line) { return "<" + line + ">"; }), 0);
+  EXPECT_EQ(answerEachLine("cast", in, out, [](const std::string& line) { return "<" + line + ">"; }), 0);
   EXPECT_EQ(out.str(), "<a>\n<b>\n<c>\n");
+}
+
+// An endless line (a device given as input) is not read to its end: the batch stops at the
+// limit with exit status 2, after the lines before it were answered.
+TEST(Batch, StopsAtALineTooLongToBeARequest) {
+  std::istringstream in("a\n" + std::string(kMaxLineBytes + 1, '\0') + "\nb\n");
+  std::ostringstream out;
+  EXPECT_EQ(answerEachLine("cast", in, out, [](const std::string& line) { return "<" + line + ">"; }), 2);
+  EXPECT_EQ(out.str(), "<a>\n");
+}
+
+TEST(Batch, ReadsLinesUpToTheLimitAndNoFurther) {
+  std::istringstream in(std::string(10, 'x') + "\n" + std::string(11, 'y') + "z\nlast");
+  std::string line;
+  EXPECT_EQ(nextLine(in, line, 10), LineRead::Line);
+  EXPECT_EQ(line, std::string(10, 'x'));
+  EXPECT_EQ(nextLine(in, line, 10), LineRead::TooLong);
+  EXPECT_EQ(nextLine(in, line, 10), LineRead::Line);  // the rest of the long line, then on
+  EXPECT_EQ(line, "yz");
+  EXPECT_EQ(nextLine(in, line, 10), LineRead::Line);
+  EXPECT_EQ(line, "last");
+  EXPECT_EQ(nextLine(in, line, 10), LineRead::End);
 }
 
 }  // namespace

@@ -166,6 +166,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"u_just_below_range", R"({\rtf1 \u-32769?x})", "\xEF\xBF\xBDx"},
         Case{"u_above_range", R"({\rtf1 \u65536?x\u99999999999?})", "\xEF\xBF\xBDx\xEF\xBF\xBD"},
         Case{"u_range_ends", R"({\rtf1 \u-32768?\u65533?})", "\xE8\x80\x80\xEF\xBF\xBD"},
+        // Half of a surrogate pair alone, by its code or by its negative form, is no character;
+        // both halves together are one.
+        Case{"lone_high_surrogate", R"({\rtf1 \u55296?x})", "\xEF\xBF\xBDx"},
+        Case{"lone_high_surrogate_negative", R"({\rtf1 \u-10240?x})", "\xEF\xBF\xBDx"},
+        Case{"lone_low_surrogate", R"({\rtf1 a\u56832?})", "a\xEF\xBF\xBD"},
+        Case{"high_surrogate_then_letter", R"({\rtf1 \u55357?\u55357?\u56832?})",
+             "\xEF\xBF\xBD\xF0\x9F\x98\x80"},
         Case{"charset_overrides_codepage",
              R"({\rtf1\ansi\ansicpg1252{\fonttbl{\f0\fcharset134 X;}{\f1\fcharset0 Y;}}\f0\'d6\'d0\f1\'e9})",
              "中é"},
