@@ -1,5 +1,6 @@
 #include "shell/document_files.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -16,6 +17,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <algorithm>
 
 #include "cases/case_file_name.h"
 #include "casting/report_options.h"
@@ -48,11 +51,16 @@ QString casePath(const QString& name) {
 // Qt's line breaking looks for a word boundary from each line to the end of its paragraph: a
 // paragraph of many thousand characters without one (a crafted file) takes minutes to lay out.
 // A document holding such a paragraph wraps anywhere, which takes linear time.
-bool hasLongParagraph(const QTextDocument& document) {
-  constexpr int kLongParagraph = 4000;
-  for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-    if (block.length() > kLongParagraph) return true;
-  return false;
+// The number of characters of the longest line of `text`.
+qsizetype longestLine(const QString& text) {
+  qsizetype longest = 0;
+  for (qsizetype start = 0; start <= text.size();) {
+    qsizetype end = text.indexOf(u'\n', start);
+    if (end < 0) end = text.size();
+    longest = std::max(longest, end - start);
+    start = end + 1;
+  }
+  return longest;
 }
 
 // The three help documents of the program folder are not documents of the user's.
@@ -143,7 +151,9 @@ QByteArray plainTextFileBytes(const ReportDocument& document) {
 }
 
 DocumentFiles::DocumentFiles(MainWindow& window, FileDialogs dialogs)
-    : QObject(&window), window_(window), dialogs_(std::move(dialogs)) {}
+    : QObject(&window), window_(window), dialogs_(std::move(dialogs)) {
+  connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &DocumentFiles::fileChangedOnDisk);
+}
 
 void DocumentFiles::install() {
   CommandDispatcher& d = window_.commands();
@@ -211,16 +221,20 @@ ReportDocument* DocumentFiles::openInto(const QString& path, SizeRule sizes) {
 
   ReportDocument* document = window_.loadNewDoc();
   QTextDocument& text = *document->editor()->document();
+  // The wrap mode is chosen from the content before the document is filled: a long paragraph
+  // laid out by word boundaries first would hold the program far longer than the whole opening.
   if (isRtf) {
     rtf::Document content = rtf::readRtf(bytes).document;
     // Sized in the content rather than over the finished document, which took another pass
     // over every paragraph and laid the whole document out a second time.
     if (sizes == SizeRule::AllTwelvePoints) content.setPointSize(12);
+    document->editor()->admitParagraph(content.longestParagraph());
     rtf::setDocumentContent(text, content);
   } else {
     QString plain = QString::fromStdString(decodePlainText(std::string_view(bytes.constData(), size_t(bytes.size()))));
     plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     plain.replace(u'\r', u'\n');
+    document->editor()->admitParagraph(longestLine(plain));
     text.setPlainText(plain);
     if (sizes == SizeRule::AllTwelvePoints) {
       QTextCursor all(&text);
@@ -230,15 +244,73 @@ ReportDocument* DocumentFiles::openInto(const QString& path, SizeRule sizes) {
       all.mergeCharFormat(twelve);
     }
   }
-  // The wrap mode before the cursor, whose showing lays the document out.
-  if (hasLongParagraph(text)) document->editor()->setWordWrapMode(QTextOption::WrapAnywhere);
   document->editor()->setTextCursor(QTextCursor(&text));  // at the start
   document->setCaption(fullPath);
   document->setFilePath(fullPath);
   document->markSaved();
+  rememberFileState(*document, fullPath);
   window_.setCurrentDocumentPath(fullPath);
   if (!isHelpDocument(fullPath)) remember(fullPath);
   return document;
+}
+
+// ---------------------------------------------------------------- changes made elsewhere
+
+namespace {
+
+ReportDocument::FileState diskState(const QString& path) {
+  QFileInfo info(path);
+  info.refresh();
+  ReportDocument::FileState state;
+  if (!info.exists()) return state;
+  state.size = info.size();
+  state.modified = info.lastModified().toMSecsSinceEpoch();
+  return state;
+}
+
+}  // namespace
+
+void DocumentFiles::rememberFileState(ReportDocument& document, const QString& path) {
+  ReportDocument::FileState state = diskState(path);
+  state.caseData = rtf::caseData(*document.editor()->document());
+  document.setFileState(std::move(state));
+  if (!watcher_.files().contains(path)) watcher_.addPath(path);
+}
+
+bool DocumentFiles::changedElsewhere(const ReportDocument& document, const QString& path) const {
+  const ReportDocument::FileState now = diskState(path);
+  if (now.size < 0) return false;  // gone: nothing there to lose
+  return now.size != document.fileState().size || now.modified != document.fileState().modified;
+}
+
+void DocumentFiles::fileChangedOnDisk(const QString& path) {
+  // A file replaced whole (as every writer here replaces files) is no longer watched.
+  if (QFileInfo::exists(path) && !watcher_.files().contains(path)) watcher_.addPath(path);
+  for (ReportDocument* document : window_.documents()) {
+    if (document->filePath() == path && changedElsewhere(*document, path)) {
+      window_.setStatusMessage(QString::fromUtf8(kChangedElsewhereMessage).arg(QDir::toNativeSeparators(path)));
+      return;
+    }
+  }
+}
+
+QByteArray DocumentFiles::keepCaseOnDisk(ReportDocument& document, const QString& path, QByteArray bytes) {
+  const QByteArray ours = rtf::caseData(*document.editor()->document());
+  if (ours != document.fileState().caseData) return bytes;  // the case was changed here
+  const ReadOutcome disk = readRegularFile(path, kMaxDocumentBytes);
+  if (!disk) return bytes;
+  const auto onDisk = rtf::findCaseData(disk.bytes);
+  if (!onDisk || onDisk->data == ours) return bytes;
+  const QByteArray group = disk.bytes.mid(onDisk->begin, onDisk->end - onDisk->begin);
+  if (const auto span = rtf::findCaseDestination(bytes)) {
+    bytes.replace(span->begin, span->end - span->begin, group);
+  } else {
+    const qsizetype close = bytes.lastIndexOf('}');
+    if (close < 0) return bytes;
+    bytes.insert(close, group);
+  }
+  rtf::setCaseData(*document.editor()->document(), onDisk->data);
+  return bytes;
 }
 
 // ---------------------------------------------------------------- saving
@@ -247,6 +319,12 @@ bool DocumentFiles::save(ReportDocument& document) {
   const QString path = window_.currentDocumentPath();
   if (!path.isEmpty() && document.filePath() == path &&
       (endsWith(path, "rtf") || endsWith(path, "txt"))) {
+    if (changedElsewhere(document, path) &&
+        ask(QString::fromUtf8(kSaveTitle),
+            QString::fromUtf8(kChangedElsewhereQuestion).arg(QDir::toNativeSeparators(path)), false) != Answer::Yes) {
+      window_.setStatusMessage(QString::fromUtf8(kNotSavedMessage));
+      return false;
+    }
     if (!writeFile(document, path)) return false;
     document.markSaved();
     window_.setStatusMessage(QString::fromUtf8(kSavedMessage));
@@ -286,10 +364,14 @@ bool DocumentFiles::saveThroughDialog(ReportDocument& document, const QString& t
 }
 
 bool DocumentFiles::writeFile(ReportDocument& document, const QString& path) {
-  const QByteArray bytes = endsWith(path, "txt") ? plainTextFileBytes(document)
-                                                 : rtf::documentToRtf(*document.editor()->document());
+  QByteArray bytes = endsWith(path, "txt") ? plainTextFileBytes(document)
+                                           : rtf::documentToRtf(*document.editor()->document());
+  if (!endsWith(path, "txt") && document.filePath() == path) bytes = keepCaseOnDisk(document, path, std::move(bytes));
   const WriteOutcome written = writeFileAtomically(path, bytes);
-  if (written) return true;
+  if (written) {
+    rememberFileState(document, path);
+    return true;
+  }
   window_.setStatusMessage(QString::fromUtf8(kNotSavedMessage));
   // The reason in the user's words; the system's own text is English.
   dialogs_.showError(&window_, kSaveFailedTitle,

@@ -2,6 +2,7 @@
 // The file commands of the report documents: open a named file into a new document, Open, Save,
 // Save As, Print, Print through the word processor, and the help documents. Files are RTF or
 // plain text; saving is atomic and a failure is told in a message box, never reported as saved.
+#include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -17,6 +18,9 @@ class ReportDocument;
 
 inline constexpr char kSavedMessage[] = "文件已保存！";
 inline constexpr char kNotSavedMessage[] = "文件没有保存！";
+// Asked before saving over a file changed elsewhere since the document read or wrote it.
+inline constexpr char kChangedElsewhereQuestion[] = "文件已在别处修改…\n“%1”\n是否仍要保存，用这里的内容覆盖它？";
+inline constexpr char kChangedElsewhereMessage[] = "文件已在别处修改：%1";
 inline constexpr char kTextOnlyQuestion[] = "将只保存文字，格式和图片会丢失。继续吗？";
 inline constexpr char kPrintWordTitle[] = "调用Word打印";
 inline constexpr char kSaveBeforePrintQuestion[] =
@@ -108,6 +112,14 @@ class DocumentFiles : public QObject {
   // the user why it failed.
   bool writeFile(ReportDocument& document, const QString& path);
   bool launchWordProcessor(const QString& path);
+  // Records the file as `document` now has it, and watches it for changes made elsewhere.
+  void rememberFileState(ReportDocument& document, const QString& path);
+  // True when the file at `path` is no longer as `document` last read or wrote it.
+  bool changedElsewhere(const ReportDocument& document, const QString& path) const;
+  void fileChangedOnDisk(const QString& path);
+  // The RTF of `document` for its own file, carrying the case record now on disk when the
+  // document has not changed its case (the case library may have written tags and a note).
+  QByteArray keepCaseOnDisk(ReportDocument& document, const QString& path, QByteArray bytes);
   Answer ask(const QString& title, const QString& question, bool withCancel);
   void remember(const QString& path);
   // Writes the recent-files list; a failure is shown once until a write succeeds again.
@@ -116,6 +128,7 @@ class DocumentFiles : public QObject {
 
   MainWindow& window_;
   FileDialogs dialogs_;
+  QFileSystemWatcher watcher_;
   QStringList recent_;
   bool recentFilesFailing_ = false;
 };

@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QImage>
 #include <QMimeData>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -24,6 +25,27 @@ ReportEditor::ReportEditor(QWidget* parent) : QTextEdit(parent) {
   font.setPointSize(12);
   document()->setDefaultFont(font);
   setLineWrapMode(QTextEdit::WidgetWidth);
+  // Told of every change before the document's layout is (QTextDocument emits contentsChange
+  // first), so the wrap mode is right by the time the change is laid out.
+  connect(document(), &QTextDocument::contentsChange, this,
+          [this](int from, int, int added) { checkParagraphLengths(from, added); });
+}
+
+void ReportEditor::admitParagraph(qsizetype length) {
+  if (length > kLongParagraph && wordWrapMode() != QTextOption::WrapAnywhere)
+    setWordWrapMode(QTextOption::WrapAnywhere);
+}
+
+void ReportEditor::checkParagraphLengths(int from, int added) {
+  if (wordWrapMode() == QTextOption::WrapAnywhere) return;
+  const int end = from + added;
+  for (QTextBlock block = document()->findBlock(from); block.isValid() && block.position() <= end;
+       block = block.next()) {
+    if (block.length() > kLongParagraph) {
+      setWordWrapMode(QTextOption::WrapAnywhere);
+      return;
+    }
+  }
 }
 
 void ReportEditor::insertPicture(const QImage& image) {

@@ -14,6 +14,15 @@ class ReportEditor : public QTextEdit {
   explicit ReportEditor(QWidget* parent = nullptr);
   void insertPicture(const QImage& image);
 
+  // Paragraphs longer than this wrap anywhere instead of at word boundaries: Qt's search for a
+  // word boundary in an overlong word (a million letters without a blank) takes time that grows
+  // with the square of its length, and would hold the program for minutes.
+  static constexpr qsizetype kLongParagraph = 4000;
+  // Wraps anywhere from now on when a paragraph of `length` characters is a long one. Text that
+  // makes one long (typed, pasted, filled in) switches before it is laid out; a document about
+  // to be filled calls this first, so that it is laid out once.
+  void admitParagraph(qsizetype length);
+
  signals:
   void focusLost();
 
@@ -24,6 +33,8 @@ class ReportEditor : public QTextEdit {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  void checkParagraphLengths(int from, int added);
+
   int pictureCounter_ = 0;
 };
 
@@ -49,6 +60,17 @@ class ReportDocument : public QWidget {
   // by opening and saving: a caption made from a typed name never names a file to write.
   QString filePath() const { return filePath_; }
   void setFilePath(const QString& path) { filePath_ = path; }
+
+  // The document's file as this document last read or wrote it: its size and time, and the
+  // case record the document then carried. A file found otherwise was changed elsewhere (by
+  // the case library, another program); a case record unlike this one was changed here.
+  struct FileState {
+    qint64 size = -1;
+    qint64 modified = -1;  // milliseconds since the epoch
+    QByteArray caseData;
+  };
+  const FileState& fileState() const { return fileState_; }
+  void setFileState(FileState state) { fileState_ = std::move(state); }
 
   // The background colour of the whole editor (the page colour of its document, saved with it).
   QColor backgroundColor() const;
@@ -81,6 +103,7 @@ class ReportDocument : public QWidget {
   bool promptOnClose_ = true;
   QString filePath_;
   QString caption_;
+  FileState fileState_;
 };
 
 }  // namespace tess

@@ -2,7 +2,7 @@
 // recent files, a file named on the command line): read, put into the editor at twelve points,
 // shown and laid out in full. Target: at most 2 s for any file of 1 MB or less. The
 // shapes are those that cost per piece: empty paragraphs, short paragraphs of formatted text, one
-// paragraph without a break, and a table of many rows.
+// paragraph without a break, a table of many rows, and one word of a million letters.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractTextDocumentLayout>
@@ -55,6 +55,7 @@ QByteArray shape(int which, qsizetype size) {
     case 0: return repeated("{\\rtf1 ", "\\par ", size);
     case 1: return tess::testing::largeRtf(size);
     case 2: return repeated(kHead, "\\'bc\\'d7\\'d7\\'d3 day master ", size);
+    case 4: return "{\\rtf1 " + QByteArray(size, 'x') + '}';
     default:
       return repeated(kHead, "\\trowd\\cellx2000\\cellx4000\\cellx6000\\intbl \\'bc\\'d7\\cell 12\\cell "
                              "{\\b note}\\cell\\row\r\n", size);
@@ -105,12 +106,13 @@ void BM_OpenRtfDocument(benchmark::State& state) {
 BENCHMARK(BM_OpenRtfDocument)
     ->ArgNames({"shape", "bytes"})
     // empty paragraphs (a 200 KB file and a megabyte), short formatted paragraphs, one long
-    // paragraph, a table of many rows
+    // paragraph, a table of many rows, one word of a million letters
     ->Args({0, 250'000})
     ->Args({0, 1 << 20})
     ->Args({1, 1 << 20})
     ->Args({2, 1 << 20})
     ->Args({3, 1 << 20})
+    ->Args({4, 1'000'000})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
 

@@ -32,6 +32,17 @@ void Document::appendText(QStringView text, const CharFormat& format) {
   runs_.push_back(RunSlot{quint32(text_.size()), f});
 }
 
+qsizetype Document::longestParagraph() const {
+  qsizetype longest = 0;
+  quint32 start = 0;
+  for (const ParagraphSlot& p : paragraphs_) {
+    const quint32 end = p.runEnd == 0 ? start : runs_[p.runEnd - 1].textEnd;
+    longest = std::max(longest, qsizetype(end) - qsizetype(start));
+    start = end;
+  }
+  return longest;
+}
+
 void Document::replaceLoneSurrogates() {
   const qsizetype n = text_.size();
   for (qsizetype i = 0; i < n; ++i) {

@@ -92,6 +92,8 @@ class Document {
 
   // The text of all paragraphs, as plainText() gives it, without building Paragraph values.
   QString plainText() const;
+  // The number of characters of the longest paragraph, without building Paragraph values.
+  qsizetype longestParagraph() const;
 
   bool operator==(const Document& other) const;
 

@@ -26,6 +26,7 @@
 #include "shell/report_document.h"
 #include "shell/rtf/rtf_reader.h"
 #include "shell/rtf/rtf_textdocument.h"
+#include "shell/rtf/rtf_writer.h"
 #include "tests/support/file_size_limit.h"
 
 using namespace tess;
@@ -360,12 +361,26 @@ class DocumentFilesTest : public QObject {
     QCOMPARE(e->editor()->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
   }
 
+  // A paragraph that becomes long while the document is open (a pasted word of thousands of
+  // letters) wraps anywhere too, switched before the change is laid out.
+  void aLongWordAddedLaterWrapsAnywhere() {
+    ReportDocument* d = newReport(QString::fromUtf8("某君"), QStringLiteral("short"));
+    QCOMPARE(d->editor()->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QTextCursor end(d->editor()->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(QString(3000, u'x'));
+    QCOMPARE(d->editor()->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    end.insertText(QString(1001, u'y'));
+    QCOMPARE(d->editor()->wordWrapMode(), QTextOption::WrapAnywhere);
+  }
+
   void unreadableFilesLeaveNoWindow_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("content");  // null: the file does not exist
     QTest::newRow("missing") << QStringLiteral("gone.rtf") << QByteArray();
     QTest::newRow("not rtf") << QStringLiteral("fake.rtf") << QByteArray("PK\x03\x04 not rtf");
     QTest::newRow("folder") << QStringLiteral("dir.txt") << QByteArray();
+    QTest::newRow("device") << QStringLiteral("zero.rtf") << QByteArray();
   }
   void unreadableFilesLeaveNoWindow() {
     QFETCH(QString, name);
@@ -373,6 +388,7 @@ class DocumentFilesTest : public QObject {
     const QString path = temp_.filePath(name);
     if (!content.isNull()) writeAll(path, content);
     if (name == QLatin1String("dir.txt")) QDir().mkpath(path);
+    if (name == QLatin1String("zero.rtf")) QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
     window_->setCurrentDocumentPath(QStringLiteral("/before"));
     const int windows = window_->mdiArea()->subWindowList().size();
     QVERIFY(!files_->openDocumentFile(path));
@@ -548,6 +564,57 @@ class DocumentFilesTest : public QObject {
     QCOMPARE(script_.errors.size(), 1);
     QVERIFY2(script_.errors.front().contains(QString::fromUtf8("同名文件占了文件夹的位置")),
              qPrintable(script_.errors.front()));
+  }
+
+  // A report whose case record the case library rewrote (new tags) while it was open: the
+  // change is noticed, saving asks first, and a save keeps the library's case record with the
+  // text typed here. Answered No, nothing is written.
+  void changedElsewhereIsAskedAndTheCaseOnDiskKept() {
+    const QString path = tempPath("王一.rtf");
+    {
+      QTextDocument report;
+      report.setPlainText(QString::fromUtf8("四柱:庚午 壬午 丙午 辛卯"));
+      rtf::setCaseData(report, R"({"request":{"name":"王一"},"tags":["重要","客户A"]})");
+      writeAll(path, rtf::documentToRtf(report));
+    }
+    ReportDocument* d = files_->openDocumentFile(path);
+    QVERIFY(d);
+    // The case library writes its tags into the file.
+    QByteArray bytes = readAll(path);
+    const auto span = rtf::findCaseData(bytes);
+    QVERIFY(span);
+    bytes.replace(span->begin, span->end - span->begin,
+                  rtf::caseDestination(R"({"request":{"name":"王一"},"tags":["LIBTAG"]})"));
+    writeAll(path, bytes);
+    QTRY_VERIFY_WITH_TIMEOUT(window_->statusMessage().startsWith(QString::fromUtf8("文件已在别处修改")), 5000);
+
+    QTextCursor end(d->editor()->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(QStringLiteral("x"));
+    script_.answer = Answer::No;
+    window_->commands().dispatch(QStringLiteral("miFSave"));
+    QCOMPARE(script_.asked.size(), 1);
+    QVERIFY(script_.asked[0].startsWith(QString::fromUtf8("文件已在别处修改")));
+    QCOMPARE(readAll(path), bytes);
+    QCOMPARE(window_->statusMessage(), QString::fromUtf8("文件没有保存！"));
+    QVERIFY(d->hasUnsavedChanges());
+
+    script_.answer = Answer::Yes;
+    window_->commands().dispatch(QStringLiteral("miFSave"));
+    QCOMPARE(script_.asked.size(), 2);
+    QCOMPARE(window_->statusMessage(), QString::fromUtf8("文件已保存！"));
+    const QByteArray saved = readAll(path);
+    QVERIFY(rtfText(path).endsWith(QStringLiteral("x")));
+    const auto record = rtf::findCaseData(saved);
+    QVERIFY(record);
+    QVERIFY2(record->data.contains("LIBTAG") && !record->data.contains("重要"), record->data.constData());
+    QCOMPARE(saved.count("tessarimboluxcase"), qsizetype(1));
+
+    // Saved again with no change elsewhere: no question, and the case record stays.
+    end.insertText(QStringLiteral("y"));
+    window_->commands().dispatch(QStringLiteral("miFSave"));
+    QCOMPARE(script_.asked.size(), 2);
+    QVERIFY(rtf::findCaseData(readAll(path))->data.contains("LIBTAG"));
   }
 
   void documentCommandsNeedADocument() {
