@@ -82,6 +82,7 @@ std::optional<CastRequest> castRequestFromJson(std::string_view line, std::strin
     else if (key == "horizontalLayout") ok = flag(r.horizontalLayout);
     else if (key == "withBoneWeight") ok = flag(r.withBoneWeight);
     else if (key == "withAnnualFortune") ok = flag(r.withAnnualFortune);
+    else if (key == "details") ok = flag(job.details);
     else if (key == "countyIndex") {
       const std::optional<int> index = value.is_number() ? tess::wholeIndex(value.get<double>()) : std::nullopt;
       if (!index) {
@@ -153,6 +154,7 @@ std::optional<CastRequest> castRequestFromArgs(const std::vector<std::string>& a
     else if (a == "--bone") r.withBoneWeight = true;
     else if (a == "--fortune") r.withAnnualFortune = true;
     else if (a == "--horizontal") r.horizontalLayout = true;
+    else if (a == "--details") job.details = true;
     else if (a == "--date" || a == "--time" || a == "--sex" || a == "--name" ||
              a == "--province" || a == "--county" || a == "--predictor" || a == "--format" ||
              a == "--clock" || a == "--options") {

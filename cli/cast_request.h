@@ -19,16 +19,17 @@ struct CastRequest {
   tess::ReportOptions look;  // predictorInfo and liuqinPrinciple among the report options
   CastFormat format = CastFormat::Json;
   std::optional<vestrel::DateTime> clock;  // the time the report header names
+  bool details = false;  // the JSON chart carries its professional chart
 };
 
 // cast's options (--date --time --sex --name --province --county --true-solar --bone --fortune
 // --horizontal --predictor --options --clock --format --precise
-// --summer-time); a message naming the first problem.
+// --summer-time --details); a message naming the first problem.
 // Without --clock the clock is the local time now.
 std::optional<CastRequest> castRequestFromArgs(const std::vector<std::string>& args,
                                                std::string& error);
 // One JSON request object with the ChartRequest fields and the optional "format",
-// "predictorInfo" and "clock", as cast reads them from standard input.
+// "predictorInfo", "clock" and "details", as cast reads them from standard input.
 std::optional<CastRequest> castRequestFromJson(std::string_view line, std::string& error);
 
 // The local clock now, as the report header names it.

@@ -2,6 +2,7 @@
 
 #include "casting/chart_texts.h"
 #include "casting/report_builder.h"
+#include "details_json.h"
 #include "json_output.h"
 
 namespace cli {
@@ -40,7 +41,8 @@ Json optionalText(const std::optional<std::string>& text) {
 
 }  // namespace
 
-std::string chartJson(const tess::ChartRequest& request, const tess::ChartState& s) {
+std::string chartJson(const tess::ChartRequest& request, const tess::ChartState& s,
+                      const tess::ChartDetails* details) {
   const bool solar = request.useTrueSolar;
   Json j = Json::object();
   j["birthInstant"] = dateTime(s.birthInstant);
@@ -125,10 +127,12 @@ std::string chartJson(const tess::ChartRequest& request, const tess::ChartState&
   j["longitude"] = place ? coordinate(s.longitude) : Json(nullptr);
   j["latitude"] = place ? coordinate(s.latitude) : Json(nullptr);
   j["equationOfTimeSeconds"] = place ? Json(s.equationOfTimeSeconds) : Json(nullptr);
+  if (details) j["details"] = detailsJson(*details);
   return jsonLine(j);
 }
 
-std::string boardReadingJson(const tess::InteractionReading& r) {
+std::string boardReadingJson(const tess::InteractionReading& r, const std::vector<tess::ChartRelation>* relations,
+                             std::string_view luckPillar, std::string_view yearPillar) {
   Json j = Json::object();
   j["cell"] = r.cell;
   j["pointedYear"] = r.pointedYear;
@@ -155,6 +159,9 @@ std::string boardReadingJson(const tess::InteractionReading& r) {
   j["result_z"] = texts(r.result_z);
   j["Label_gbj"] = coloureds(r.Label_gbj);
   j["Label_zbj"] = coloureds(r.Label_zbj);
+  if (relations)
+    j["details"] = Json{{"luckPillar", std::string(luckPillar)}, {"yearPillar", std::string(yearPillar)},
+                        {"relations", relationsJson(*relations)}};
   return jsonLine(j);
 }
 

@@ -7,6 +7,7 @@
 #include "board/interaction.h"
 #include "calendar/engine.h"
 #include "casting/cast_chart.h"
+#include "casting/chart_details_of.h"
 #include "batch.h"
 #include "cast_request.h"
 #include "chart_json.h"
@@ -19,8 +20,10 @@ namespace {
 constexpr const char* kName = "board";
 
 // The reading of `cell` on the chart of `request`: the JSON object and status 0, or the
-// message of a refusal (1) or of an invalid request (2).
-std::pair<std::string, int> readCell(const tess::ChartRequest& request, int cell) {
+// message of a refusal (1) or of an invalid request or a chart without its professional chart
+// (2). With `details` the reading carries the chart's relations with the cell's luck pillar
+// and year.
+std::pair<std::string, int> readCell(const tess::ChartRequest& request, int cell, bool details) {
   vestrel::EngineCalendar calendar(request.pickedDate.toAutomation(),
                                    request.precise ? vestrel::CalendarKind::Precise
                                                    : vestrel::CalendarKind::Standard);
@@ -28,7 +31,14 @@ std::pair<std::string, int> readCell(const tess::ChartRequest& request, int cell
   const tess::CastResult result = tess::castChart(request, calendar, chart);
   if (result.kind == tess::CastResult::Kind::Invalid) return {result.message, 2};
   if (result.kind == tess::CastResult::Kind::Refused) return {result.message, 1};
-  return {cli::boardReadingJson(tess::readInteraction(chart, cell)), 0};
+  const tess::InteractionReading reading = tess::readInteraction(chart, cell);
+  if (!details) return {cli::boardReadingJson(reading), 0};
+  const tess::ChartDetailsResult d = tess::chartDetailsOf(request, chart);
+  if (!d.details) return {d.error, 2};
+  const auto luck = d.details->luck[static_cast<std::size_t>(reading.luckColumn)].pillar;
+  const auto year = tess::yearPillar(reading.pointedYear);
+  const auto relations = tess::relationsWith(*d.details, luck, year);
+  return {cli::boardReadingJson(reading, &relations, luck.text(), year.text()), 0};
 }
 
 // CELL: a whole number 0..89.
@@ -47,7 +57,7 @@ std::string answerLine(const std::string& line, int cell) {
   std::string error;
   const auto parsed = cli::castRequestFromJson(line, error);
   if (!parsed) return cli::oneFieldJson("error", error);
-  const auto [answer, status] = readCell(parsed->request, cell);
+  const auto [answer, status] = readCell(parsed->request, cell, parsed->details);
   return status == 0 ? answer : cli::oneFieldJson(status == 1 ? "refused" : "error", answer);
 }
 
@@ -68,7 +78,7 @@ int runBoard(const std::vector<std::string>& args) {
   std::string error;
   const auto parsed = cli::castRequestFromArgs(options, error);
   if (!parsed) return cli::usageError(kName, error);
-  const auto [answer, status] = readCell(parsed->request, cell);
+  const auto [answer, status] = readCell(parsed->request, cell, parsed->details);
   if (status == 2) return cli::usageError(kName, answer);
   std::cout << (status == 1 ? cli::oneFieldJson("refused", answer) : answer) << '\n';
   return status;

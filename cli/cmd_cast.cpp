@@ -10,6 +10,7 @@
 #include "cases/case_report.h"
 #include "cast_request.h"
 #include "casting/cast_chart.h"
+#include "casting/chart_details_of.h"
 #include "casting/report_builder.h"
 #include "chart_json.h"
 #include "cli_command.h"
@@ -34,7 +35,8 @@ std::string printableReport(std::string text) {
 }
 
 // Casts a request: the JSON chart, report text or RTF with status 0, or the message of a
-// refusal (status 1) or of an invalid request (status 2).
+// refusal (status 1), of an invalid request (status 2) or of a chart whose professional chart
+// cannot be computed (status 3).
 std::pair<std::string, int> cast(const cli::CastRequest& job) {
   vestrel::EngineCalendar calendar(job.request.pickedDate.toAutomation(),
                                    job.request.precise ? vestrel::CalendarKind::Precise
@@ -43,6 +45,11 @@ std::pair<std::string, int> cast(const cli::CastRequest& job) {
   const tess::CastResult result = tess::castChart(job.request, calendar, state);
   if (result.kind == tess::CastResult::Kind::Invalid) return {result.message, 2};
   if (result.kind == tess::CastResult::Kind::Refused) return {result.message, 1};
+  if (job.format == CastFormat::Json && job.details) {
+    const tess::ChartDetailsResult details = tess::chartDetailsOf(job.request, state);
+    if (!details.details) return {details.error, 3};
+    return {cli::chartJson(job.request, state, &*details.details), 0};
+  }
   if (job.format == CastFormat::Json) return {cli::chartJson(job.request, state), 0};
   const vestrel::DateTime now = job.clock ? *job.clock : vestrel::DateTime::fromSeconds(0);
   const auto insertions = tess::buildReport(job.request, state, job.look.predictorInfo, now);
@@ -60,7 +67,7 @@ std::string answerLine(const std::string& line, vestrel::DateTime batchStart) {
   if (!job) return cli::oneFieldJson("error", error);
   if (!job->clock) job->clock = batchStart;
   const auto [answer, status] = cast(*job);
-  if (status == 2) return cli::oneFieldJson("error", answer);
+  if (status == 2 || status == 3) return cli::oneFieldJson("error", answer);
   if (status == 1) return cli::oneFieldJson("refused", answer);
   if (job->format == CastFormat::Report) return cli::oneFieldJson("report", answer);
   if (job->format == CastFormat::Rtf) return cli::oneFieldJson("rtf", answer);
@@ -85,6 +92,10 @@ int runCast(const std::vector<std::string>& args) {
 
   auto [answer, status] = cast(*job);
   if (status == 2) return cli::usageError(kName, answer);
+  if (status == 3) {
+    std::cout << cli::oneFieldJson("error", answer) << '\n';
+    return 2;
+  }
   if (status == 1 && job->format == CastFormat::Json) answer = cli::oneFieldJson("refused", answer);
   std::cout << answer;
   if (job->format == CastFormat::Json || status == 1) std::cout << '\n';

@@ -75,12 +75,12 @@ struct PillarDetails {
 };
 
 // One relation among positions; `characters` are the stem or branch numbers at `members`.
-struct Relation {
+struct ChartRelation {
   RelationKind kind = RelationKind::StemCombination;
   std::array<Position, 3> members{};
   std::array<int, 3> characters{};
   int size = 2;
-  friend bool operator==(const Relation&, const Relation&) = default;
+  friend bool operator==(const ChartRelation&, const ChartRelation&) = default;
 };
 
 struct LuckStep {
@@ -111,7 +111,7 @@ struct ChartDetails {
   vestrel::Pillar taiXi = vestrel::Pillar::fromCycle(1);    // 胎息
   vestrel::Pillar mingGong = vestrel::Pillar::fromCycle(1); // 命宫
   vestrel::Pillar shenGong = vestrel::Pillar::fromCycle(1); // 身宫
-  std::vector<Relation> relations;  // among the eight characters
+  std::vector<ChartRelation> relations;  // among the eight characters
   std::array<int, 5> elementCounts{};       // by Element: stems and branches by their own element
   std::array<double, 5> elementShares{};    // stems 1, hidden stems 1 / 0.5 / 0.3; sums to 1
   std::array<LuckStep, 9> luck{};
@@ -135,14 +135,14 @@ vestrel::Pillar yearPillar(int year);
 // The relations between the chart and a chosen luck pillar and year (运干 运支, 年运干 年运支):
 // every relation over the chart's characters and the chosen ones that takes in at least one
 // chosen character.
-std::vector<Relation> relationsWith(const ChartDetails& chart,
+std::vector<ChartRelation> relationsWith(const ChartDetails& chart,
                                     std::optional<vestrel::Pillar> luck,
                                     std::optional<vestrel::Pillar> year);
 
 // All relations among `count` characters at `positions`, each listed once per set of
 // positions, in the order of RelationKind, then of positions. Stem positions take stem
 // numbers, branch positions branch numbers.
-std::vector<Relation> relationsAmong(const Position* positions, const int* characters, int count);
+std::vector<ChartRelation> relationsAmong(const Position* positions, const int* characters, int count);
 
 // The minor-luck direction and luck direction: forward for a yang year of a man or a yin
 // year of a woman (阳男阴女).
@@ -151,7 +151,7 @@ bool countsForward(vestrel::Stem yearStem, vestrel::Sex sex);
 // Texts at the edges.
 std::string_view dayMasterName(vestrel::Sex sex);  // 元男, 元女
 std::string_view stemGodName(const PillarDetails& pillar, vestrel::Sex sex);
-std::string relationText(const Relation& relation);  // "子丑六合", "申子辰三合"
+std::string relationText(const ChartRelation& relation);  // "子丑六合", "申子辰三合"
 std::string voidText(const PillarDetails& pillar);    // "戌亥"
 
 }  // namespace tess

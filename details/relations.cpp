@@ -20,15 +20,15 @@ struct Items {
   int count = 0;
 };
 
-void add2(std::vector<Relation>& out, RelationKind kind, const Item& a, const Item& b) {
-  out.push_back(Relation{kind, {a.position, b.position, Position::YearStem}, {a.character, b.character, 0}, 2});
+void add2(std::vector<ChartRelation>& out, RelationKind kind, const Item& a, const Item& b) {
+  out.push_back(ChartRelation{kind, {a.position, b.position, Position::YearStem}, {a.character, b.character, 0}, 2});
 }
-void add3(std::vector<Relation>& out, RelationKind kind, const Item& a, const Item& b, const Item& c) {
-  out.push_back(Relation{kind, {a.position, b.position, c.position}, {a.character, b.character, c.character}, 3});
+void add3(std::vector<ChartRelation>& out, RelationKind kind, const Item& a, const Item& b, const Item& c) {
+  out.push_back(ChartRelation{kind, {a.position, b.position, c.position}, {a.character, b.character, c.character}, 3});
 }
 
 template <typename Test>
-void pairs(std::vector<Relation>& out, const Items& s, RelationKind kind, Test test) {
+void pairs(std::vector<ChartRelation>& out, const Items& s, RelationKind kind, Test test) {
   for (int i = 0; i < s.count; ++i)
     for (int j = i + 1; j < s.count; ++j) {
       const Item& a = s.items[static_cast<std::size_t>(i)];
@@ -47,7 +47,7 @@ bool allPresent(const Items& s, const std::array<int, 3>& group) {
 }
 
 // Every pair of positions carrying branches x and y, x's member first.
-void pairsOf(std::vector<Relation>& out, const Items& s, RelationKind kind, int x, int y) {
+void pairsOf(std::vector<ChartRelation>& out, const Items& s, RelationKind kind, int x, int y) {
   for (int i = 0; i < s.count; ++i) {
     const Item& a = s.items[static_cast<std::size_t>(i)];
     if (a.character != x) continue;
@@ -59,7 +59,7 @@ void pairsOf(std::vector<Relation>& out, const Items& s, RelationKind kind, int 
 }
 
 // Every triple of positions carrying the group's three branches, in the group's order.
-void triplesOf(std::vector<Relation>& out, const Items& s, RelationKind kind, const std::array<int, 3>& g) {
+void triplesOf(std::vector<ChartRelation>& out, const Items& s, RelationKind kind, const std::array<int, 3>& g) {
   for (int i = 0; i < s.count; ++i) {
     const Item& a = s.items[static_cast<std::size_t>(i)];
     if (a.character != g[0]) continue;
@@ -87,13 +87,13 @@ bool samePair(int a, int b, int x, int y) { return (a == x && b == y) || (a == y
 
 }  // namespace
 
-std::vector<Relation> relationsAmong(const Position* positions, const int* characters, int count) {
+std::vector<ChartRelation> relationsAmong(const Position* positions, const int* characters, int count) {
   Items stems, branches;
   for (int i = 0; i < count && i < 12; ++i) {
     Items& to = isStemPosition(positions[i]) ? stems : branches;
     to.items[static_cast<std::size_t>(to.count++)] = {positions[i], characters[i]};
   }
-  std::vector<Relation> out;
+  std::vector<ChartRelation> out;
   out.reserve(16);
   // Stems: 五合 甲己 乙庚 丙辛 丁壬 戊癸; 相冲 甲庚 乙辛 丙壬 丁癸.
   pairs(out, stems, RelationKind::StemCombination, [](int a, int b) { return std::abs(a - b) == 5; });
@@ -132,7 +132,7 @@ std::vector<Relation> relationsAmong(const Position* positions, const int* chara
   return out;
 }
 
-std::vector<Relation> relationsWith(const ChartDetails& chart, std::optional<vestrel::Pillar> luck,
+std::vector<ChartRelation> relationsWith(const ChartDetails& chart, std::optional<vestrel::Pillar> luck,
                                     std::optional<vestrel::Pillar> year) {
   std::array<Position, 12> positions{};
   std::array<int, 12> characters{};
@@ -152,9 +152,9 @@ std::vector<Relation> relationsWith(const ChartDetails& chart, std::optional<ves
   };
   if (luck) addPillar(*luck, Position::LuckStem, Position::LuckBranch);
   if (year) addPillar(*year, Position::AnnualStem, Position::AnnualBranch);
-  std::vector<Relation> all = relationsAmong(positions.data(), characters.data(), n);
-  std::vector<Relation> out;
-  for (const Relation& r : all) {
+  std::vector<ChartRelation> all = relationsAmong(positions.data(), characters.data(), n);
+  std::vector<ChartRelation> out;
+  for (const ChartRelation& r : all) {
     bool chosen = false;
     for (int i = 0; i < r.size; ++i) chosen = chosen || r.members[static_cast<std::size_t>(i)] >= Position::LuckStem;
     if (chosen) out.push_back(r);
@@ -162,7 +162,7 @@ std::vector<Relation> relationsWith(const ChartDetails& chart, std::optional<ves
   return out;
 }
 
-std::string relationText(const Relation& r) {
+std::string relationText(const ChartRelation& r) {
   std::string text;
   for (int i = 0; i < r.size; ++i) {
     const auto k = static_cast<std::size_t>(i);

@@ -35,7 +35,7 @@ tess::ChartDetails chart(std::string_view y, std::string_view m, std::string_vie
 }
 
 // "子丑六合 年支月支" for each relation, to compare lists as texts.
-std::vector<std::string> texts(const std::vector<tess::Relation>& relations) {
+std::vector<std::string> texts(const std::vector<tess::ChartRelation>& relations) {
   std::vector<std::string> out;
   for (const auto& r : relations) {
     std::string t = tess::relationText(r) + " ";

@@ -287,7 +287,7 @@ int predictedPairRelations(const PairTables& t, const Chart& c) {
   return n;
 }
 
-int countedPairRelations(const std::vector<tess::Relation>& relations) {
+int countedPairRelations(const std::vector<tess::ChartRelation>& relations) {
   int n = 0;
   for (const auto& r : relations)
     switch (r.kind) {
