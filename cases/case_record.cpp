@@ -6,6 +6,7 @@
 
 #include "casting/chart_texts.h"
 #include "casting/request_place.h"
+#include "vocabulary/vocabulary.h"
 
 namespace tess::cases {
 
@@ -189,11 +190,17 @@ std::string placeText(const ChartRequest& r) {
   return r.place.province + "--" + r.place.county;
 }
 
+namespace {
+
+bool isPillar(std::string_view pillar) { return pillar.size() == 6 && pairPosition(pillar) > 0; }
+
+}  // namespace
+
 std::string stemOf(std::string_view pillar) {
-  return pillar.size() >= 6 ? std::string(pillar.substr(0, 3)) : std::string();
+  return isPillar(pillar) ? std::string(pillar.substr(0, 3)) : std::string();
 }
 std::string branchOf(std::string_view pillar) {
-  return pillar.size() >= 6 ? std::string(pillar.substr(3, 3)) : std::string();
+  return isPillar(pillar) ? std::string(pillar.substr(3, 3)) : std::string();
 }
 
 }  // namespace tess::cases

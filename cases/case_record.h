@@ -47,7 +47,8 @@ std::string birthText(const ChartRequest& request);
 // "北京--北京", or empty without a place.
 std::string placeText(const ChartRequest& request);
 
-// One stem or branch character of a two-character pillar (each is a 3-byte UTF-8 character).
+// The stem or the branch of a pillar written as one of the sixty pairs (甲子); empty for any
+// other text, which is no pillar and whose bytes cut in two would show as mojibake.
 std::string stemOf(std::string_view pillar);
 std::string branchOf(std::string_view pillar);
 

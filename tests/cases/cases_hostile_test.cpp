@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "shell/rtf/rtf_reader.h"
+#include "shell/rtf/rtf_writer.h"
 #include "tests/support/limited_run.h"
 
 namespace {
@@ -221,6 +223,35 @@ TEST_F(HostileCases, AReadOnlyIndexIsTold) {
   EXPECT_TRUE(r.err.startsWith("tessarimbolux-cli cases: ")) << r.err.constData();
   EXPECT_TRUE(r.out.isEmpty()) << r.out.constData();
   EXPECT_EQ(setAside(db), QStringList{});
+}
+
+// Pillars in a case record that are no pillars (a stray letter inside, two stems) list as no
+// pillar rather than as bytes cut in two.
+TEST_F(HostileCases, MalformedEmbeddedPillarsShowNoMojibake) {
+  const QString folder = path("lib"), db = path("cases.sqlite");
+  write(path("one.jsonl"), sameNameRequests(1, 0, true));
+  ASSERT_EQ(run({"cases", "import", path("one.jsonl"), "--folder", folder, "--db", path("seed.sqlite")}).status, 0);
+  const QString report = QDir(folder).entryInfoList(QDir::Files).value(0).absoluteFilePath();
+  QFile file(report);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QByteArray bytes = file.readAll();
+  file.close();
+  const auto span = tess::rtf::findCaseData(bytes);
+  ASSERT_TRUE(span);
+  nlohmann::json record = nlohmann::json::parse(span->data.toStdString());
+  record["pillars"]["day"] = "甲x子";
+  record["pillars"]["hour"] = "甲乙";
+  bytes.replace(span->begin, span->end - span->begin,
+                tess::rtf::caseDestination(QByteArray::fromStdString(record.dump(-1, ' ', true))));
+  write(report, bytes);
+  ASSERT_EQ(run({"cases", "index", folder, "--db", db}).status, 0);
+  const auto rows = lines(run({"cases", "search", "--db", db}).out);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0]["pillars"]["day"], "");
+  EXPECT_EQ(rows[0]["pillars"]["hour"], "");
+  EXPECT_EQ(rows[0]["dayMaster"], "");
+  EXPECT_EQ(rows[0]["pillars"]["year"], record["pillars"]["year"]);
+  EXPECT_EQ(rows[0].dump().find("\xEF\xBF\xBD"), std::string::npos);
 }
 
 }  // namespace
