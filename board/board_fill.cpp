@@ -52,7 +52,7 @@ std::string pillarCaption(std::string_view pillar, std::string_view nayin) {
 }
 
 bool isVoid(const ChartState& s, int branch) {
-  return branch == s.voidBranch1 || branch == s.voidBranch2;
+  return s.voidBranches.contains(vestrel::Branch(branch));
 }
 
 }  // namespace
@@ -76,7 +76,7 @@ BoardFill boardFill(const ChartState& s, const ChartRequest& r, std::string_view
   f.strengthVerdict = verdictName(j.verdict);
   f.monthStemReversalMark = reversed(j.monthStemReversal) ? "反" : "";
   f.hourStemReversalMark = reversed(j.hourStemReversal) ? "反" : "";
-  f.patternAnalysis = "此八字:" + j.text + "\r\n\r\n" + s.liuqinText;
+  f.patternAnalysis = "此八字:" + strengthText(s) + "\r\n\r\n" + liuqinText(s);
 
   f.tenGods = {std::string(s.stemGods[0]), std::string(s.stemGods[1]), "日",
                std::string(s.stemGods[2])};
@@ -85,13 +85,16 @@ BoardFill boardFill(const ChartState& s, const ChartRequest& r, std::string_view
              std::string(p.day.stem.name()), std::string(p.hour.stem.name())};
   f.branches = {std::string(p.year.branch.name()), std::string(p.month.branch.name()),
                 std::string(p.day.branch.name()), std::string(p.hour.branch.name())};
-  f.voidBranchesLine = "(" + std::string(BranchNames[s.voidBranch1]) + "、" +
-                     std::string(BranchNames[s.voidBranch2]) + "空)";
+  f.voidBranchesLine = "(" + std::string(s.voidBranches.first.name()) + "、" +
+                       std::string(s.voidBranches.second.name()) + "空)";
 
-  const auto& m = s.liuqinMarks;
+  const LiuqinMarks& m = s.liuqinMarks;
   const auto red = [](bool on) { return on ? board::kRed : board::kBlack; };
-  f.stemColours = {red(m[0] == "用"), red(m[2] == "用"), board::kBlack, red(m[6] == "用")};
-  f.branchColours = {red(m[1] == "旺"), red(m[3] == "旺"), red(m[4] == "用"), red(m[7] == "旺")};
+  const auto thriving = [](const RelationMark& mark) { return mark.state == BranchState::Thriving; };
+  f.stemColours = {red(m.yearStem.useful), red(m.monthStem.useful), board::kBlack,
+                   red(m.hourStem.useful)};
+  f.branchColours = {red(thriving(m.yearStem)), red(thriving(m.monthStem)),
+                     red(m.dayBranch.useful), red(thriving(m.hourStem))};
 
   const int h = p.hour.stem.number(), mo = p.month.stem.number(), d = p.day.stem.number();
   const bool hmSame = board::samePolarity(h, mo);

@@ -41,8 +41,8 @@ Chart chartOf(const ChartState& s) {
                {p.year.branch.number(), p.month.branch.number(), p.day.branch.number(),
                 p.hour.branch.number()},
                p.day.stem.number(),
-               s.voidBranch1,
-               s.voidBranch2,
+               s.voidBranches.first.number(),
+               s.voidBranches.second.number(),
                {s.strength.yearStemUseful, s.strength.monthStemUseful, s.strength.hourStemUseful}};
 }
 

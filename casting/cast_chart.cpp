@@ -65,24 +65,14 @@ void interpretPillars(ChartState& s) {
   const int hourPair = p.hour.cycleNumber();
 
   // 6. Void branches of the day pillar's decade.
-  const int head = dayPair % 10 == 0 ? dayPair - 9 : 10 * (dayPair / 10) + 1;
-  const int headBranch = branchOfPair(head);
-  s.voidBranch1 = headBranch == 1 ? 11 : headBranch - 2;
-  s.voidBranch2 = headBranch == 1 ? 12 : headBranch - 1;
-  const int monthBranch = p.month.branch.number(), hourBranch = p.hour.branch.number();
-  s.monthVoid = monthBranch == s.voidBranch1 || monthBranch == s.voidBranch2;
-  s.hourVoid = hourBranch == s.voidBranch1 || hourBranch == s.voidBranch2;
+  s.voidBranches = voidBranchesOf(p.day);
+  const VoidPlaces voids = voidPlacesOf(p, s.voidBranches);
+  s.monthVoid = voids.month;
+  s.hourVoid = voids.hour;
 
   // 7. Interpretation: the six-relations reading depends on the judgement's useful flags.
-  s.strength = judgeStrength(p.hour.stem.number(), hourBranch, p.day.stem.number(),
-                             p.day.branch.number(), p.month.stem.number(), monthBranch,
-                             p.year.stem.number(), p.year.branch.number(), s.monthVoid,
-                             s.voidBranch1, s.voidBranch2);
-  s.liuqinText = readLiuqin(p.hour.stem.number(), hourBranch, p.day.stem.number(),
-                            p.day.branch.number(), p.month.stem.number(), monthBranch,
-                            p.year.stem.number(), p.year.branch.number(), s.monthVoid, s.hourVoid,
-                            s.strength);
-  s.liuqinMarks = readLiuqinMarks(s.liuqinText);
+  s.strength = judgeStrength(p, s.voidBranches);
+  s.liuqinMarks = liuqinMarks(p, voids, s.strength);
 
   // 8. Ten gods and sound elements.
   const int day = p.day.stem.number();

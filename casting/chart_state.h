@@ -11,6 +11,8 @@
 #include "calendar/luck.h"
 #include "calendar/lunar.h"
 #include "calendar/stem_branch.h"
+#include "reading/chart_pillars.h"
+#include "reading/liuqin.h"
 #include "reading/strength.h"
 
 namespace tess {
@@ -48,14 +50,6 @@ struct FourPillars {
   friend bool operator==(const FourPillars&, const FourPillars&) = default;
 };
 
-// The four pillars of a chart.
-struct ChartPillars {
-  vestrel::Pillar year = vestrel::Pillar::fromCycle(1);
-  vestrel::Pillar month = vestrel::Pillar::fromCycle(1);
-  vestrel::Pillar day = vestrel::Pillar::fromCycle(1);
-  vestrel::Pillar hour = vestrel::Pillar::fromCycle(1);
-  friend bool operator==(const ChartPillars&, const ChartPillars&) = default;
-};
 inline FourPillars pillarTexts(const ChartPillars& p) {
   return {p.year.text(), p.month.text(), p.day.text(), p.hour.text()};
 }
@@ -97,7 +91,7 @@ struct ChartState {
 
   ChartPillars pillars;  // the day stem is the day master
 
-  int voidBranch1 = 0, voidBranch2 = 0;  // branch numbers, in this order
+  VoidBranches voidBranches;  // of the day pillar
   bool monthVoid = false, hourVoid = false;
 
   std::optional<vestrel::LuckAge> luckAge;  // nothing when the calendar gave no start of luck
@@ -110,9 +104,8 @@ struct ChartState {
   std::array<std::string_view, 3> stemGods{};  // of the year, month and hour stems
   std::array<std::string_view, 4> nayin{};     // of the year, month, day and hour pillars
 
-  StrengthJudgement strength;
-  std::string liuqinText;
-  std::array<std::string, 8> liuqinMarks{};  // see readLiuqinMarks for their order
+  StrengthJudgement strength;  // its sentences: strengthText(strength, pillars)
+  LiuqinMarks liuqinMarks;      // the paragraphs: liuqinText(pillars, voidPlaces(), strength)
   std::string boneText;                      // only with the bone weight
 
   // What the calendar answered for the report's lunar lines, and the chosen place with the
@@ -125,6 +118,8 @@ struct ChartState {
   float longitude = 0;
   float latitude = 0;
   int equationOfTimeSeconds = 0;
+
+  VoidPlaces voidPlaces() const { return {monthVoid, hourVoid}; }
 };
 
 }  // namespace tess

@@ -57,4 +57,10 @@ std::string lunarCodeText(const ChartState& s) {
 
 std::string strengthSign(const ChartState& s) { return std::string(verdictSign(s.strength.verdict)); }
 
+std::string strengthText(const ChartState& s) { return strengthText(s.strength, s.pillars); }
+
+std::string liuqinText(const ChartState& s) {
+  return liuqinText(s.pillars, s.voidPlaces(), s.strength);
+}
+
 }  // namespace tess

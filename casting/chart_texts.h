@@ -27,5 +27,8 @@ std::string qiyunText(const ChartState& s);
 std::string lunarCodeText(const ChartState& s);
 // The day stem's mark of the verdict: "△", "▲", "▽" or "▼".
 std::string strengthSign(const ChartState& s);
+// The strength judgement's sentences and the six-relations paragraphs of the chart.
+std::string strengthText(const ChartState& s);
+std::string liuqinText(const ChartState& s);
 
 }  // namespace tess

@@ -42,32 +42,28 @@ std::string twoWide(int n) {
   return s.size() < 2 ? " " + s : s;
 }
 
-std::string stemMarker(std::string_view useMark) {
-  if (useMark == "用") return "↑";
-  if (useMark == "忌") return "↓";
-  return " ";
-}
+std::string stemMarker(const RelationMark& mark) { return mark.useful ? "↑" : "↓"; }
 
-std::string branchMarker(std::string_view stateMark, int width) {
-  if (stateMark == "旺") return "↑";
-  if (stateMark == "弱") return "↓";
+std::string branchMarker(const RelationMark& mark, int width) {
+  switch (mark.state) {
+    case BranchState::Thriving: return "↑";
+    case BranchState::Weak: return "↓";
+    case BranchState::Void: break;
+  }
   return blanks(width);
 }
 
-enum Mark { YearStemUse, YearBranchState, MonthStemUse, MonthBranchState, DayBranchUse,
-            DayBranchState, HourStemUse, HourBranchState };
-
 std::string pillarLines(const ChartState& s, bool horizontal) {
-  const auto& m = s.liuqinMarks;
-  const std::string smYear = stemMarker(m[YearStemUse]);
-  const std::string smMonth = stemMarker(m[MonthStemUse]);
-  const std::string smHour = stemMarker(m[HourStemUse]);
-  const std::string bmYear = branchMarker(m[YearBranchState], 1);
-  const std::string bmMonth = branchMarker(m[MonthBranchState], 2);
-  const std::string bmDay = branchMarker(m[DayBranchState], 1);
-  const std::string bmHour = branchMarker(m[HourBranchState], 2);
-  const std::string voidText = "(" + std::string(BranchNames[s.voidBranch1]) + "、" +
-                               std::string(BranchNames[s.voidBranch2]) + "空)";
+  const LiuqinMarks& m = s.liuqinMarks;
+  const std::string smYear = stemMarker(m.yearStem);
+  const std::string smMonth = stemMarker(m.monthStem);
+  const std::string smHour = stemMarker(m.hourStem);
+  const std::string bmYear = branchMarker(m.yearStem, 1);
+  const std::string bmMonth = branchMarker(m.monthStem, 2);
+  const std::string bmDay = branchMarker(m.dayBranch, 1);
+  const std::string bmHour = branchMarker(m.hourStem, 2);
+  const std::string voidText = "(" + std::string(s.voidBranches.first.name()) + "、" +
+                               std::string(s.voidBranches.second.name()) + "空)";
   const std::string sign = strengthSign(s);
   const ChartPillars& p = s.pillars;
   const std::string gap = blanks(4);
@@ -181,9 +177,9 @@ std::vector<ReportInsertion> buildReport(const ChartRequest& request, const Char
       signed_(s.jiaoyunDay) + "日交运");
   add("\r\n");
   add("\r\n");
-  add("此八字:" + s.strength.text);
+  add("此八字:" + strengthText(s));
   add("\r\n\r\n");
-  add(s.liuqinText + "\r\n");
+  add(liuqinText(s) + "\r\n");
   add("\r\n四柱:");
   add("\r\n" + blanks(8) + std::string(s.stemGods[0]) + blanks(6) + std::string(s.stemGods[1]) +
       blanks(6) + "日" + blanks(6) + std::string(s.stemGods[2]));

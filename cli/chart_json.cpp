@@ -82,8 +82,8 @@ std::string chartJson(const tess::ChartRequest& request, const tess::ChartState&
   j["dayBranchNumber"] = p.day.branch.number();
   j["hourStemNumber"] = p.hour.stem.number();
   j["hourBranchNumber"] = p.hour.branch.number();
-  j["voidBranch1"] = s.voidBranch1;
-  j["voidBranch2"] = s.voidBranch2;
+  j["voidBranch1"] = s.voidBranches.first.number();
+  j["voidBranch2"] = s.voidBranches.second.number();
   j["monthVoid"] = s.monthVoid;
   j["hourVoid"] = s.hourVoid;
   j["qiyunText"] = tess::qiyunText(s);
@@ -107,7 +107,7 @@ std::string chartJson(const tess::ChartRequest& request, const tess::ChartState&
   j["stemGods"] = texts(s.stemGods);
   j["nayin"] = texts(s.nayin);
   const auto& st = s.strength;
-  j["strength"] = Json{{"text", st.text},
+  j["strength"] = Json{{"text", tess::strengthText(s)},
                        {"verdict", std::string(tess::verdictName(st.verdict))},
                        {"yearStemUseful", st.yearStemUseful},
                        {"monthStemUseful", st.monthStemUseful},
@@ -115,8 +115,8 @@ std::string chartJson(const tess::ChartRequest& request, const tess::ChartState&
                        {"hourStemUseful", st.hourStemUseful},
                        {"monthStemReversal", st.monthStemReversal},
                        {"hourStemReversal", st.hourStemReversal}};
-  j["liuqinText"] = s.liuqinText;
-  j["liuqinMarks"] = texts(s.liuqinMarks);
+  j["liuqinText"] = tess::liuqinText(s);
+  j["liuqinMarks"] = texts(tess::liuqinMarkTexts(s.liuqinMarks));
   j["strengthSign"] = tess::strengthSign(s);
   j["boneText"] = s.boneText;
   j["lunarDateText"] = tess::lunarDateText(s.lunarDate);

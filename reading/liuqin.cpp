@@ -1,6 +1,7 @@
 #include "reading/liuqin.h"
 
 #include <initializer_list>
+#include <string_view>
 
 #include "vocabulary/vocabulary.h"
 #include "reading/relations.h"
@@ -116,54 +117,63 @@ std::string careerParagraph(const Pillar& year, const Pillar& month, const Pilla
   return substituteForm(hourTaken ? hour : month);
 }
 
-// Walks `count` UTF-8 characters forward from byte `at`; npos when the text ends first.
-std::size_t advanceCharacters(std::string_view text, std::size_t at, int count) {
-  for (int i = 0; i < count && at < text.size(); ++i) {
-    ++at;
-    while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
-  }
-  return at < text.size() ? at : std::string_view::npos;
+RelationMark stemMark(const Pillar& p) {
+  if (p.isVoid) return {p.useful, BranchState::Void};
+  return {p.useful, p.supported() == p.useful ? BranchState::Thriving : BranchState::Weak};
 }
 
-struct MarkPlace {
-  std::string_view key;
-  int offset;
+struct Pillars {
+  Pillar year, month, hour;
 };
-constexpr MarkPlace kMarkPlaces[8] = {
-    {"1、年干", 15}, {"1、年干", 27}, {"2、月干", 15}, {"2、月干", 27},
-    {"3、日支", 17}, {"3、日支", 26}, {"4、时干", 15}, {"4、时干", 27},
-};
+
+Pillars pillarsOf(const ChartPillars& p, VoidPlaces voids, const StrengthJudgement& strength) {
+  const auto number = [](auto part) { return part.number(); };
+  return {{kYear, number(p.year.stem), number(p.year.branch), false, strength.yearStemUseful},
+          {kMonth, number(p.month.stem), number(p.month.branch), voids.month,
+           strength.monthStemUseful},
+          {kHour, number(p.hour.stem), number(p.hour.branch), voids.hour,
+           strength.hourStemUseful}};
+}
+
+std::string_view stateText(BranchState state) {
+  switch (state) {
+    case BranchState::Thriving: return "旺";
+    case BranchState::Weak: return "弱";
+    case BranchState::Void: return "现";
+  }
+  return {};
+}
 
 }  // namespace
 
-std::string readLiuqin(int hourStem, int hourBranch, int dayStem, int dayBranch, int monthStem,
-                       int monthBranch, int yearStem, int yearBranch, bool monthVoid,
-                       bool hourVoid, const StrengthJudgement& strength) {
-  const Pillar year{kYear, yearStem, yearBranch, false, strength.yearStemUseful};
-  const Pillar month{kMonth, monthStem, monthBranch, monthVoid, strength.monthStemUseful};
-  const Pillar hour{kHour, hourStem, hourBranch, hourVoid, strength.hourStemUseful};
-  return cat({relationParagraph("1、", year, dayStem), "\r\n",
-              relationParagraph("2、", month, dayStem), "\r\n",
-              dayBranchParagraph(dayStem, dayBranch, strength.dayBranchUseful), "\r\n",
-              relationParagraph("4、", hour, dayStem), "\r\n", "\r\n",
-              careerParagraph(year, month, hour, dayStem)});
+LiuqinMarks liuqinMarks(const ChartPillars& p, VoidPlaces voids,
+                        const StrengthJudgement& strength) {
+  const Pillars at = pillarsOf(p, voids, strength);
+  // The day branch paragraph calls the body thriving exactly when the branch is useful.
+  const bool day = strength.dayBranchUseful;
+  return {stemMark(at.year), stemMark(at.month),
+          {day, day ? BranchState::Thriving : BranchState::Weak}, stemMark(at.hour)};
 }
 
-std::string characterAfterKey(std::string_view text, std::string_view key, int offset) {
-  const std::size_t start = text.find(key);
-  if (start == std::string_view::npos || offset < 0) return {};
-  const std::size_t at = advanceCharacters(text, start, offset);
-  if (at == std::string_view::npos) return {};
-  const std::size_t end = advanceCharacters(text, at, 1);
-  return std::string(text.substr(at, end == std::string_view::npos ? text.npos : end - at));
+std::string liuqinText(const ChartPillars& p, VoidPlaces voids,
+                       const StrengthJudgement& strength) {
+  const Pillars at = pillarsOf(p, voids, strength);
+  const int dayStem = p.day.stem.number();
+  return cat({relationParagraph("1、", at.year, dayStem), "\r\n",
+              relationParagraph("2、", at.month, dayStem), "\r\n",
+              dayBranchParagraph(dayStem, p.day.branch.number(), strength.dayBranchUseful),
+              "\r\n", relationParagraph("4、", at.hour, dayStem), "\r\n", "\r\n",
+              careerParagraph(at.year, at.month, at.hour, dayStem)});
 }
 
-std::array<std::string, 8> readLiuqinMarks(std::string_view liuqinText) {
-  std::array<std::string, 8> marks;
-  for (std::size_t i = 0; i < marks.size(); ++i) {
-    marks[i] = characterAfterKey(liuqinText, kMarkPlaces[i].key, kMarkPlaces[i].offset);
+std::array<std::string, 8> liuqinMarkTexts(const LiuqinMarks& marks) {
+  std::array<std::string, 8> texts;
+  std::size_t i = 0;
+  for (const RelationMark& m : {marks.yearStem, marks.monthStem, marks.dayBranch, marks.hourStem}) {
+    texts[i++] = m.useful ? "用" : "忌";
+    texts[i++] = stateText(m.state);
   }
-  return marks;
+  return texts;
 }
 
 }  // namespace tess

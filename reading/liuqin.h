@@ -1,28 +1,47 @@
 #pragma once
 // The six-relations (六亲) reading: a paragraph each for the year stem, month stem, day branch
-// and hour stem, then the career (事业) paragraph around the direct officer (官).
-// Consumers read single characters at fixed places of the text, so its layout is fixed.
+// and hour stem, then the career (事业) paragraph around the direct officer (官). liuqinMarks
+// gives what the board and the report mark of it; liuqinText writes the paragraphs.
 #include <array>
 #include <string>
-#include <string_view>
 
+#include "reading/chart_pillars.h"
 #include "reading/strength.h"
 
 namespace tess {
 
-// Stems 1..10, branches 1..12; the useful flags come from the judgement of the same chart
-// (its reversal codes are not read).
-std::string readLiuqin(int hourStem, int hourBranch, int dayStem, int dayBranch, int monthStem,
-                       int monthBranch, int yearStem, int yearBranch, bool monthVoid,
-                       bool hourVoid, const StrengthJudgement& strength);
+// Whether the chart's month and hour branches are void (空亡).
+struct VoidPlaces {
+  bool month = false;
+  bool hour = false;
+};
+constexpr VoidPlaces voidPlacesOf(const ChartPillars& p, const VoidBranches& voids) {
+  return {voids.contains(p.month.branch), voids.contains(p.hour.branch)};
+}
 
-// The character (UTF-8) `offset` characters after the first character of the first occurrence
-// of `key` in `text`; empty when the key is missing or the place lies beyond the text.
-std::string characterAfterKey(std::string_view text, std::string_view key, int offset);
+// How a position stands: useful (用) or harmful (忌), and its branch thriving (旺), weak (弱)
+// or void.
+enum class BranchState { Thriving, Weak, Void };
+struct RelationMark {
+  bool useful = false;
+  BranchState state = BranchState::Weak;
+  friend bool operator==(const RelationMark&, const RelationMark&) = default;
+};
+struct LiuqinMarks {
+  RelationMark yearStem, monthStem, dayBranch, hourStem;
+  friend bool operator==(const LiuqinMarks&, const LiuqinMarks&) = default;
+};
 
-// The eight marks of a reading, in this order: year stem use (用/忌), year branch state (旺/弱),
-// month stem use, month branch state, day branch use, day branch state, hour stem use, hour
-// branch state. A void branch puts a character of its void sentence at the state place.
-std::array<std::string, 8> readLiuqinMarks(std::string_view liuqinText);
+// The useful flags come from the judgement of the same chart (its reversal codes are not read).
+LiuqinMarks liuqinMarks(const ChartPillars& pillars, VoidPlaces voids,
+                        const StrengthJudgement& strength);
+std::string liuqinText(const ChartPillars& pillars, VoidPlaces voids,
+                       const StrengthJudgement& strength);
+
+// The marks as eight one-character texts, as the command-line tool publishes them: year stem
+// use (用/忌), year branch state (旺/弱), month stem use, month branch state, day branch use,
+// day branch state, hour stem use, hour branch state. A void branch's state is written "现",
+// the character its void sentence has at that place.
+std::array<std::string, 8> liuqinMarkTexts(const LiuqinMarks& marks);
 
 }  // namespace tess

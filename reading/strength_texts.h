@@ -1,6 +1,5 @@
 #pragma once
 // The fixed wording of the strength judgement. Internal to the reading rules.
-#include <cstddef>
 #include <string_view>
 
 namespace tess::strength_texts {
@@ -37,8 +36,7 @@ inline constexpr std::string_view kP6 =
     " 阳干见年、日、时支墓库为同根。此根能够帮扶此阳干。（丙戌、戊戌、庚丑、壬辰）"
     "甲墓未土无论在何干都为克制甲木的力量,不扶甲木。";
 
-// Verdict words; the verdict is the first two (three-byte) characters of the verdict text.
-inline constexpr std::size_t kVerdictBytes = 6;
+// Verdict words, with which the verdict sentences begin.
 inline constexpr std::string_view kStrong = "身旺,";
 inline constexpr std::string_view kWeak = "身弱,";
 inline constexpr std::string_view kFollowStrong = "从强,";

@@ -78,7 +78,7 @@ TEST(BoardFill, CaptionsOfACastChart) {
                                  std::to_string(s.jiaoyunMonth) + "月 " +
                                  std::to_string(s.jiaoyunDay) + "日交运");
   EXPECT_EQ(f.dayPillarLine.rfind(std::string(verdictName(s.strength.verdict)) + " 日柱:" + s.pillars.day.text() + " ", 0), 0u);
-  EXPECT_EQ(f.patternAnalysis, "此八字:" + s.strength.text + "\r\n\r\n" + s.liuqinText);
+  EXPECT_EQ(f.patternAnalysis, "此八字:" + strengthText(s) + "\r\n\r\n" + liuqinText(s));
   EXPECT_EQ(f.tenGods[2], "日");
   EXPECT_EQ(f.yearSoundLine, "年柱纳音:" + std::string(s.nayin[0]));
   for (int k = 0; k < 9; ++k) EXPECT_EQ(f.luck[k].stem + f.luck[k].branch, s.luckPillars[k].pillar);

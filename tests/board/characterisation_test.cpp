@@ -32,6 +32,7 @@
 #include "calendar/engine.h"
 #include "casting/cast_chart.h"
 #include "casting/chart_state.h"
+#include "casting/chart_texts.h"
 #include "casting/gazetteer.h"
 #include "casting/report_builder.h"
 #include "vocabulary/vocabulary.h"
@@ -154,18 +155,18 @@ ChartState chartFor(const ChartPillars& pillars, vestrel::Sex sex, long index) {
 std::uint64_t readingsDigest(const ChartState& s) {
   Digest d;
   const StrengthJudgement& j = s.strength;
-  d.add(j.text);
+  d.add(strengthText(j, s.pillars));
   d.add(verdictName(j.verdict));
   for (bool b : {j.yearStemUseful, j.monthStemUseful, j.dayBranchUseful, j.hourStemUseful}) d.add(b);
-  d.add(j.monthStemReversal);
-  d.add(j.hourStemReversal);
+  d.add(static_cast<int>(j.monthStemReversal));
+  d.add(static_cast<int>(j.hourStemReversal));
   for (Relation r : j.slotCodes) d.add(static_cast<int>(r));
-  d.add(s.voidBranch1);
-  d.add(s.voidBranch2);
+  d.add(s.voidBranches.first.number());
+  d.add(s.voidBranches.second.number());
   d.add(s.monthVoid);
   d.add(s.hourVoid);
-  d.add(s.liuqinText);
-  for (const std::string& m : s.liuqinMarks) d.add(m);
+  d.add(liuqinText(s));
+  for (const std::string& m : liuqinMarkTexts(s.liuqinMarks)) d.add(m);
   for (std::string_view g : s.stemGods) d.add(g);
   for (std::string_view n : s.nayin) d.add(n);
   return d.value();

@@ -25,8 +25,8 @@ TEST(Interaction, ExampleChartHasOnlyTheMonthStemUseful) {
   EXPECT_FALSE(s.strength.yearStemUseful);
   EXPECT_TRUE(s.strength.monthStemUseful);
   EXPECT_FALSE(s.strength.hourStemUseful);
-  EXPECT_EQ(s.voidBranch1, 11);
-  EXPECT_EQ(s.voidBranch2, 12);
+  EXPECT_EQ(s.voidBranches.first.number(), 11);
+  EXPECT_EQ(s.voidBranches.second.number(), 12);
 }
 
 // Luck 丁卯, year 甲辰: stems of opposite polarity, each chart stem taken by the one of its

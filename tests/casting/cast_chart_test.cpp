@@ -226,8 +226,8 @@ TEST(CastChart, VoidBranchesOfTheDayPillarsDecade) {
     const vestrel::CivilDate civil = d.civil();
     const ChartState s = cast(request(civil.year, civil.month, civil.day, "10时", "10分"));
     EXPECT_EQ(s.pillars.day.text(), c.day);
-    EXPECT_EQ(s.voidBranch1, c.void1) << c.day;
-    EXPECT_EQ(s.voidBranch2, c.void2) << c.day;
+    EXPECT_EQ(s.voidBranches.first.number(), c.void1) << c.day;
+    EXPECT_EQ(s.voidBranches.second.number(), c.void2) << c.day;
     const int monthBranch = s.pillars.month.branch.number(), hourBranch = s.pillars.hour.branch.number();
     EXPECT_EQ(s.monthVoid, monthBranch == c.void1 || monthBranch == c.void2);
     EXPECT_EQ(s.hourVoid, hourBranch == c.void1 || hourBranch == c.void2);
@@ -316,7 +316,7 @@ TEST(CastChart, TenGodsSoundElementsAndSigns) {
   EXPECT_EQ(s.stemGods[2], tess::TenGodTable[s.pillars.hour.stem.number()][day]);
   EXPECT_EQ(s.nayin[0], tess::NayinNames[tess::pairPosition(s.pillars.year.text())]);
   EXPECT_EQ(s.nayin[3], tess::NayinNames[tess::pairPosition(s.pillars.hour.text())]);
-  const std::string verdict = s.strength.text.substr(0, 6);
+  const std::string verdict = tess::strengthText(s).substr(0, 6);
   const char* sign = verdict == "身旺" ? "△" : verdict == "从强" ? "▲" : verdict == "身弱" ? "▽"
                    : verdict == "从弱" ? "▼" : "";
   EXPECT_EQ(tess::strengthSign(s), sign);
@@ -350,7 +350,7 @@ TEST(CastChart, EveryDayOfTheRangeCasts) {
       r.hour = hour;
       r.sex = d.day() % 2 ? vestrel::Sex::Male : vestrel::Sex::Female;
       ASSERT_TRUE(tess::castChart(r, engine, s)) << d.toString() << hour;
-      ASSERT_NE(s.voidBranch1, 0);
+      ASSERT_EQ(s.voidBranches, tess::voidBranchesOf(s.pillars.day));
       ASSERT_FALSE(tess::qiyunText(s).empty());
     }
   }

@@ -104,8 +104,7 @@ ChartState syntheticChart(int luckStartYears) {
   ChartState s;
   const auto jiazi = vestrel::Pillar::fromCycle(1), bingyin = vestrel::Pillar::fromCycle(3);
   s.pillars = {jiazi, bingyin, jiazi, jiazi};
-  s.voidBranch1 = 11;
-  s.voidBranch2 = 12;
+  s.voidBranches = {vestrel::Branch(11), vestrel::Branch(12)};
   s.stemGods = {"比", "食", "比"};
   s.nayin = {"海中金", "炉中火", "海中金", "海中金"};
   s.luckStartYears = luckStartYears;
@@ -146,17 +145,19 @@ TEST(ReportLayout, AnnualGridWritesAgesOfThreeDigitsInFull) {
   EXPECT_EQ(text.substr(text.size() - lastRow.size()), lastRow);
 }
 
-TEST(ReportLayout, MarkersFromTheReadingsFixedPlaces) {
+TEST(ReportLayout, MarkersFromTheReadingsMarks) {
   ChartState s = syntheticChart(3);
-  s.liuqinMarks = {"忌", "旺", "用", "某", "x", "弱", "", ""};
+  using tess::BranchState;
+  s.liuqinMarks = {{false, BranchState::Thriving}, {true, BranchState::Void},
+                   {false, BranchState::Weak}, {false, BranchState::Void}};
   s.strength.verdict = tess::Verdict::Weak;  // ▽
   ChartRequest r;
   std::string text = tess::reportText(tess::buildReport(r, s, "", kClock));
-  EXPECT_NE(text.find("\r\n        甲↓    丙↑    甲▽    甲     (戌、亥空)\r\n        子↑    寅      子↓    子  \r\n"),
+  EXPECT_NE(text.find("\r\n        甲↓    丙↑    甲▽    甲↓    (戌、亥空)\r\n        子↑    寅      子↓    子  \r\n"),
             std::string::npos);
   r.horizontalLayout = true;
   text = tess::reportText(tess::buildReport(r, s, "", kClock));
-  EXPECT_NE(text.find("\r\n        甲子    丙寅    甲子    甲子    (戌、亥空)\r\n        ↓↑    ↑      ▽↓       \r\n"),
+  EXPECT_NE(text.find("\r\n        甲子    丙寅    甲子    甲子    (戌、亥空)\r\n        ↓↑    ↑      ▽↓    ↓  \r\n"),
             std::string::npos);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A chart of four pillars for the reading tests: its eight numbers and its void branches,
 // the way the chart computation derives them.
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -10,21 +11,40 @@
 
 namespace tess::testing {
 
+// A judgement with the sentences written of it.
+struct Judged : StrengthJudgement {
+  std::string text;
+};
+
 struct Chart {
   int yearStem, yearBranch, monthStem, monthBranch, dayStem, dayBranch, hourStem, hourBranch;
   int void1, void2;
   bool monthVoid() const { return monthBranch == void1 || monthBranch == void2; }
   bool hourVoid() const { return hourBranch == void1 || hourBranch == void2; }
 
-  StrengthJudgement judge() const {
-    return judgeStrength(hourStem, hourBranch, dayStem, dayBranch, monthStem, monthBranch,
-                         yearStem, yearBranch, monthVoid(), void1, void2);
+  ChartPillars pillars() const {
+    const auto pillar = [](int stem, int branch) {
+      return vestrel::Pillar{vestrel::Stem(stem), vestrel::Branch(branch)};
+    };
+    return {pillar(yearStem, yearBranch), pillar(monthStem, monthBranch),
+            pillar(dayStem, dayBranch), pillar(hourStem, hourBranch)};
+  }
+  VoidBranches voids() const { return {vestrel::Branch(void1), vestrel::Branch(void2)}; }
+
+  Judged judge() const {
+    Judged j{judgeStrength(pillars(), voids()), {}};
+    j.text = strengthText(j, pillars());
+    return j;
   }
   std::string liuqin(const StrengthJudgement& strength) const {
-    return readLiuqin(hourStem, hourBranch, dayStem, dayBranch, monthStem, monthBranch,
-                      yearStem, yearBranch, monthVoid(), hourVoid(), strength);
+    return liuqinText(pillars(), {monthVoid(), hourVoid()}, strength);
   }
   std::string liuqin() const { return liuqin(judge()); }
+  // The eight marks as one-character texts (liuqinMarkTexts).
+  std::array<std::string, 8> marks(const StrengthJudgement& strength) const {
+    return liuqinMarkTexts(liuqinMarks(pillars(), {monthVoid(), hourVoid()}, strength));
+  }
+  std::array<std::string, 8> marks() const { return marks(judge()); }
 };
 
 // The two void branches of a day pillar: the two branches its decade (旬) leaves out.

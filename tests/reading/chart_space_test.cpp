@@ -65,7 +65,7 @@ TEST(ChartSpace, EveryChartReadsCompletelyAndInRuleOrder) {
   int tombCharts = 0;
   forEveryRealisticChart([&](const Chart& c) {
     ++charts;
-    const StrengthJudgement j = c.judge();
+    const testing::Judged j = c.judge();
     const std::string verdict(tess::verdictName(j.verdict));
     ++verdicts[verdict];
     if (verdict != "身旺" && verdict != "身弱" && verdict != "从强" && verdict != "从弱") {
@@ -89,7 +89,7 @@ TEST(ChartSpace, EveryChartReadsCompletelyAndInRuleOrder) {
       }
     }
 
-    const auto marks = readLiuqinMarks(c.liuqin(j));
+    const auto marks = c.marks(j);
     const bool useful[4] = {j.yearStemUseful, j.monthStemUseful, j.dayBranchUseful,
                             j.hourStemUseful};
     const bool isVoid[4] = {false, c.monthVoid(), false, c.hourVoid()};

@@ -1,5 +1,5 @@
 // The six-relations reading: its four paragraphs, every form of the career paragraph and the
-// characters the board and the report read at fixed places.
+// marks the board and the report show of it.
 #include "reading/liuqin.h"
 
 #include <gtest/gtest.h>
@@ -18,16 +18,27 @@ struct Useful {
   bool year, month, dayBranch, hour;
 };
 
-std::string reading(const char* year, const char* month, const char* day, const char* hour,
-                    bool monthVoid, bool hourVoid, Useful useful) {
-  const auto c = chartOf(year, month, day, hour);
+StrengthJudgement judgement(Useful useful) {
   StrengthJudgement j;
   j.yearStemUseful = useful.year;
   j.monthStemUseful = useful.month;
   j.dayBranchUseful = useful.dayBranch;
   j.hourStemUseful = useful.hour;
-  return readLiuqin(c.hourStem, c.hourBranch, c.dayStem, c.dayBranch, c.monthStem, c.monthBranch,
-                    c.yearStem, c.yearBranch, monthVoid, hourVoid, j);
+  return j;
+}
+
+std::string reading(const char* year, const char* month, const char* day, const char* hour,
+                    bool monthVoid, bool hourVoid, Useful useful) {
+  return liuqinText(chartOf(year, month, day, hour).pillars(), {monthVoid, hourVoid},
+                    judgement(useful));
+}
+
+// The marks of the same reading, as one-character texts.
+std::array<std::string, 8> marksOf(const char* year, const char* month, const char* day,
+                                   const char* hour, bool monthVoid, bool hourVoid,
+                                   Useful useful) {
+  return liuqinMarkTexts(liuqinMarks(chartOf(year, month, day, hour).pillars(),
+                                     {monthVoid, hourVoid}, judgement(useful)));
 }
 
 std::string line(const std::string& text, int index) {
@@ -49,7 +60,7 @@ TEST(Liuqin, WorkedExample) {
             "4、时干辛正六亲为：官, 是个忌神,时支未克制时干,未旺了,此六亲吉。\r\n"
             "\r\n"
             "时干辛为正官为第一事业,是个忌神,时支未克制时干,未旺了,工作顺利。");
-  const std::array<std::string, 8> marks = readLiuqinMarks(text);
+  const std::array<std::string, 8> marks = chart.marks();
   const std::array<std::string, 8> expected = {"忌", "旺", "用", "旺", "忌", "弱", "忌", "旺"};
   EXPECT_EQ(marks, expected);
 }
@@ -80,8 +91,9 @@ TEST(Liuqin, DayBranchParagraph) {
     const std::string text =
         reading("甲子", "丙寅", c.day, "甲子", false, false, {false, false, c.useful, false});
     EXPECT_EQ(line(text, 2), c.paragraph);
-    EXPECT_EQ(readLiuqinMarks(text)[4], c.useful ? "用" : "忌");
-    EXPECT_EQ(readLiuqinMarks(text)[5], c.state);
+    const auto marks = marksOf("甲子", "丙寅", c.day, "甲子", false, false, {false, false, c.useful, false});
+    EXPECT_EQ(marks[4], c.useful ? "用" : "忌");
+    EXPECT_EQ(marks[5], c.state);
   }
 }
 
@@ -94,7 +106,7 @@ TEST(Liuqin, VoidMonthBranch) {
       reading("甲子", "丙戌", "甲子", "甲子", true, false, {false, true, false, false});
   EXPECT_EQ(line(text, 1),
             std::string("2、月干丙正六亲为：食, 是个用神,但月令空亡,") + kVoidTail);
-  const auto marks = readLiuqinMarks(text);
+  const auto marks = marksOf("甲子", "丙戌", "甲子", "甲子", true, false, {false, true, false, false});
   EXPECT_EQ(marks[2], "用");
   EXPECT_NE(marks[3], "旺");
   EXPECT_NE(marks[3], "弱");
@@ -105,7 +117,7 @@ TEST(Liuqin, VoidHourBranch) {
       reading("甲子", "丙寅", "甲子", "乙亥", false, true, {false, false, false, false});
   EXPECT_EQ(line(text, 3),
             std::string("4、时干乙正六亲为：劫, 是个忌神,但时支空亡,") + kVoidTail);
-  const auto marks = readLiuqinMarks(text);
+  const auto marks = marksOf("甲子", "丙寅", "甲子", "乙亥", false, true, {false, false, false, false});
   EXPECT_EQ(marks[6], "忌");
   EXPECT_NE(marks[7], "旺");
   EXPECT_NE(marks[7], "弱");
@@ -216,17 +228,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "时干乙为正官的百神六亲为第一事业,是个用神,但时支旬空,运支填实后越克制越吉。"},
         CareerCase{"the hour, void, harmful", "甲子", "丙寅", "乙亥", false, true, kNone,
                    "时干乙为正官的百神六亲为第一事业,是个忌神,但时支旬空,运支填实后越生扶越吉。"}));
-
-TEST(CharacterAfterKey, CountsCharactersNotBytes) {
-  const std::string text = "ab1、年干甲正六亲为：比";
-  EXPECT_EQ(characterAfterKey(text, "1、年干", 0), "1");
-  EXPECT_EQ(characterAfterKey(text, "1、年干", 1), "、");
-  EXPECT_EQ(characterAfterKey(text, "1、年干", 4), "甲");
-  EXPECT_EQ(characterAfterKey(text, "1、年干", 10), "比");
-  EXPECT_EQ(characterAfterKey(text, "1、年干", 11), "");
-  EXPECT_EQ(characterAfterKey(text, "2、月干", 0), "");
-  EXPECT_EQ(characterAfterKey("", "1、年干", 15), "");
-}
 
 }  // namespace
 }  // namespace tess

@@ -14,7 +14,7 @@ namespace {
 using testing::Chart;
 using testing::chartOf;
 
-std::string verdictLine(const StrengthJudgement& j) { return j.text.substr(0, j.text.find("\r\n")); }
+std::string verdictLine(const testing::Judged& j) { return j.text.substr(0, j.text.find("\r\n")); }
 
 std::string slotCodes(const StrengthJudgement& j) {
   std::string codes;
@@ -27,7 +27,7 @@ TEST(Strength, WorkedExample) {
   const Chart chart = chartOf("己酉", "丙寅", "甲子", "辛未");
   ASSERT_EQ(chart.void1, 11);
   ASSERT_EQ(chart.void2, 12);
-  const StrengthJudgement j = chart.judge();
+  const testing::Judged j = chart.judge();
   EXPECT_EQ(slotCodes(j), "221112222212221");
   EXPECT_EQ(j.text,
             "身旺,日干旺于月令，且月令不为二次受伤。月令不二次受伤,月令生扶月干月干克制日干,成体系。"
@@ -63,7 +63,7 @@ class StrengthVerdict : public ::testing::TestWithParam<VerdictCase> {};
 
 TEST_P(StrengthVerdict, ReadsExactly) {
   const VerdictCase& c = GetParam();
-  const StrengthJudgement j = chartOf(c.year, c.month, c.day, c.hour).judge();
+  const testing::Judged j = chartOf(c.year, c.month, c.day, c.hour).judge();
   EXPECT_EQ(verdictLine(j), c.verdict) << c.rule;
   EXPECT_EQ(verdictName(j.verdict), std::string(c.verdict).substr(0, 6)) << c.rule;
 }
@@ -209,7 +209,7 @@ class StrengthGods : public ::testing::TestWithParam<GodsCase> {};
 
 TEST_P(StrengthGods, ListsUsefulAndHarmful) {
   const GodsCase& c = GetParam();
-  const StrengthJudgement j = chartOf(c.year, c.month, c.day, c.hour).judge();
+  const testing::Judged j = chartOf(c.year, c.month, c.day, c.hour).judge();
   const std::size_t first = j.text.find("\r\n");
   const std::size_t second = j.text.find("\r\n", first + 2);
   ASSERT_NE(second, std::string::npos);
