@@ -19,7 +19,7 @@ int signalPipe[2] = {-1, -1};
 // The request not yet taken up by the event loop (its signal number), else 0.
 volatile std::sig_atomic_t pendingSignal = 0;
 // How long a request may wait for a program busy elsewhere before it ends the program at once.
-constexpr unsigned kGraceSeconds = 3;
+constexpr unsigned kGraceSeconds = 10;
 
 // Ends the program as the signal would have without its handler.
 void endBySignal(int sig) {

@@ -12,7 +12,7 @@ void setApplicationIdentity();
 void setUpApplication();
 
 // A termination request (SIGTERM, SIGINT, SIGHUP) closes `window` as the exit command would,
-// on the user-interface thread. A program too busy to take it up within three seconds, or
+// on the user-interface thread. A program too busy to take it up within ten seconds, or
 // asked twice, ends at once as the signal ends a program.
 void closeOnTerminationSignal(QObject* window);
 

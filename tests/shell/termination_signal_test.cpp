@@ -58,7 +58,7 @@ Ended terminate(const char* role) {
   QElapsedTimer clock;
   clock.start();
   ::kill(pid_t(child.processId()), SIGTERM);
-  ended.finished = child.waitForFinished(20000);
+  ended.finished = child.waitForFinished(30000);
   ended.ms = clock.elapsed();
   if (!ended.finished) {
     child.kill();
@@ -78,9 +78,9 @@ TEST(TerminationSignal, AnIdleProgramClosesItsWindow) {
 
 TEST(TerminationSignal, ABusyProgramStillEndsPromptly) {
   const Ended e = terminate("busy");
-  ASSERT_TRUE(e.finished) << "still running 20 s after SIGTERM";
+  ASSERT_TRUE(e.finished) << "still running 30 s after SIGTERM";
   EXPECT_EQ(e.status, QProcess::CrashExit);  // ended by the signal itself
-  EXPECT_LT(e.ms, 10000);
+  EXPECT_LT(e.ms, 15000);
 }
 
 }  // namespace
