@@ -2,6 +2,7 @@
 // What the reverse lookup and the selection assistant ask of the birth-data form. The form
 // implements it; the two helpers hold only this, so they can be tried without the real form.
 #include "calendar/chart_calendar.h"
+#include "calendar/datetime.h"
 
 namespace tess {
 
@@ -16,6 +17,14 @@ class BirthFormTarget {
   virtual void pickDate(double automationDate) = 0;
   // Chooses entry index (0..23, "00时".."23时") of the birth-hour list; the minute list stays.
   virtual void setBirthHourEntry(int index) = 0;
+  // Takes a date-time the reverse lookup found as the birth: its day is picked and the hour
+  // list takes its clock hour. The birth-data form also sets the rest of the birth time so that
+  // a cast reproduces the pillars looked up, and says so.
+  virtual void takeFoundBirth(double dateTime) {
+    const vestrel::DateTime found = vestrel::DateTime::fromAutomation(dateTime);
+    pickDate(found.date().toAutomation());
+    setBirthHourEntry(found.hour());
+  }
   // The methods of the form's calendar control, which the reverse lookup searches with; none
   // lets the calendar engine answer (the same answers, without the control).
   virtual vestrel::ChartCalendar* chartCalendar() { return nullptr; }

@@ -16,15 +16,14 @@ LookupOutcome lookUpBirth(vestrel::ChartCalendar& calendar, const PillarChoice& 
     return outcome;
   }
   outcome.found = searchBirthDate(calendar, candidateYear, query);
-  outcome.resultText = outcome.found ? formatFoundBirth(*outcome.found) : std::string(kNotFoundText);
+  outcome.resultText = outcome.found                ? formatFoundBirth(*outcome.found)
+                       : outcome.everyMatch.empty() ? std::string(kNotFoundText)
+                                                    : std::string(kOnlyElsewhereText);
   // The 丑 month of stem year 2100 lies in 2101, past the calendar's last day: shown, not handed on.
   outcome.forForm = outcome.found && vestrel::DateTime::fromAutomation(*outcome.found).year() <= kLastSearchYear;
   return outcome;
 }
 
-void handOverToForm(BirthFormTarget& form, double found) {
-  form.pickDate(dayOf(found));
-  form.setBirthHourEntry(vestrel::DateTime::fromAutomation(found).hour());
-}
+void handOverToForm(BirthFormTarget& form, double found) { form.takeFoundBirth(found); }
 
 }  // namespace tess

@@ -14,6 +14,9 @@ namespace tess {
 
 inline constexpr std::string_view kNotFoundText = "没找到合适的时间。";
 inline constexpr std::string_view kHiddenYearText = "所选年份超出2100年,未查找。";
+// The chosen candidate year holds none, but other years of 1901-2100 do: the list below is
+// not contradicted.
+inline constexpr std::string_view kOnlyElsewhereText = "所选范围内无结果，下列为1901–2100年全部结果";
 
 struct LookupOutcome {
   std::string resultText;          // the result label: "1984/02/05 14:00" or a message
@@ -28,7 +31,7 @@ LookupOutcome lookUpBirth(vestrel::ChartCalendar& calendar, const PillarChoice& 
                           int candidateYear);
 
 // Hands a found date-time to the birth-data form: the calendar jumps to its day, which becomes
-// the picked birth date, and the birth-hour list takes its clock hour.
+// the picked birth date, and the birth-hour list takes its clock hour (BirthFormTarget::takeFoundBirth).
 void handOverToForm(BirthFormTarget& form, double found);
 
 }  // namespace tess

@@ -119,6 +119,14 @@ TypedPillars parseTypedPillars(std::string_view text) {
                       std::string(BranchNames[branch[kHour]]) + "时应是:" +
                       std::string(SixtyJiazi[hourPair]);
   }
+  // After a correction the caption says which four pillars the search looks for.
+  if (stemOfPair(monthPair) != stem[kMonth] || stemOfPair(hourPair) != stem[kHour]) {
+    const auto pillar = [&](int p) {
+      return std::string(StemNames[stem[p]]) + std::string(BranchNames[branch[p]]);
+    };
+    result.caption += "  已按 " + pillar(kYear) + " " + std::string(SixtyJiazi[monthPair]) + " " +
+                      pillar(kDay) + " " + std::string(SixtyJiazi[hourPair]) + " 查找";
+  }
   result.outcome = TypedPillars::Outcome::Parsed;
   return result;
 }

@@ -17,7 +17,8 @@ struct TypedPillars {
   };
   Outcome outcome = Outcome::TooShort;
   // The caption under which the typed text sits, with its messages appended: "方式二",
-  // "方式二  输入文字有误!", "方式二  干支不匹配!", "方式二  ?甲年寅月应是:丙寅". Empty for TooShort.
+  // "方式二  输入文字有误!", "方式二  干支不匹配!", and after a correction the pillars searched,
+  // "方式二  ?甲年寅月应是:丙寅  已按 甲子 丙寅 戊辰 戊午 查找". Empty for TooShort.
   std::string caption;
   PillarChoice choice;
 };

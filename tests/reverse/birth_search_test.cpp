@@ -117,7 +117,14 @@ TEST(ReverseLookup, TypedPillarsAreSearchedInTheChosenYear) {
   } cases[] = {
       // The corrected hour 戊午 keeps its branch: the result lies at 12:00.
       {"甲子 丙寅 戊辰 丙午", 1924, "1924/02/19 12:00", {"1924-02-19 12:00"}},
-      {"甲子 丙寅 戊辰 丙午", 1984, "没找到合适的时间。", {"1924-02-19 12:00"}},
+      // None in the chosen year, some in others: the message points to the full list.
+      {"甲子 丙寅 戊辰 丙午", 1984, "所选范围内无结果，下列为1901–2100年全部结果", {"1924-02-19 12:00"}},
+      {"庚午 丁亥 甲午 戊辰", 1930, "所选范围内无结果，下列为1901–2100年全部结果",
+       {"1990-11-25 08:00", "2050-11-10 08:00"}},
+      {"庚午 丁亥 甲午 戊辰", 1990, "1990/11/25 8:00", {"1990-11-25 08:00", "2050-11-10 08:00"}},
+      // None anywhere: no 甲寅 day falls in the 寅 month of 1924, 1984 or 2044.
+      {"甲子 丙寅 甲寅 甲子", 1924, "没找到合适的时间。", {}},
+      {"甲子 丙寅 甲寅 甲子", 1984, "没找到合适的时间。", {}},
       // The corrected month 丙寅 is searched, not the typed 戊寅.
       {"甲子 戊寅 戊辰 庚午", 1924, "1924/02/19 12:00", {"1924-02-19 12:00"}},
       // 丑 month: from 小寒 to 立春 of the calendar year after the candidate year.

@@ -110,17 +110,20 @@ class FrmftbzTest : public QObject {
     QVERIFY(option(2)->isChecked());
   }
 
-  void noMatchLeavesTheFormAlone() {
+  // The chosen year holds none, the list below holds one: the message does not deny it.
+  void noMatchInTheChosenYearLeavesTheFormAlone() {
     typeAndSearch("甲子 丙寅 戊辰 戊午");
+    const QStringList calls = form_->calls;
     option(2)->setChecked(true);  // 1984 has no 戊辰 day in its 寅 month
     QTest::mouseClick(button("Command1"), Qt::LeftButton);
-    QCOMPARE(label("Label1")->text(), QStringLiteral("没找到合适的时间。"));
+    QCOMPARE(label("Label1")->text(), QStringLiteral("所选范围内无结果，下列为1901–2100年全部结果"));
     QCOMPARE(resultTexts(), QStringList({"1924/02/19 12:00"}));
+    QCOMPARE(form_->calls, calls);
   }
 
   void typedPillarsAreCorrectedAndSearched() {
     typeAndSearch("甲子  戊寅 戊辰   庚午");
-    QCOMPARE(label("Label8")->text(), QStringLiteral("方式二  ?甲年寅月应是:丙寅  ?戊日午时应是:戊午"));
+    QCOMPARE(label("Label8")->text(), QStringLiteral("方式二  ?甲年寅月应是:丙寅  ?戊日午时应是:戊午  已按 甲子 丙寅 戊辰 戊午 查找"));
     QCOMPARE(combo("Combo2")->currentText(), QStringLiteral("丙寅"));
     QCOMPARE(combo("Combo3")->currentText(), QStringLiteral("戊"));
     QCOMPARE(combo("Combo31")->currentText(), QStringLiteral("辰"));
