@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -36,6 +37,8 @@ QComboBox* makeList(QWidget* parent, const char* name, int first, int count, int
   for (int n = first; n < first + count; ++n)
     list->addItem(QStringLiteral("%1").arg(n, digits, 10, QLatin1Char('0')) + unit);
   list->setFixedSize(SpinStrip::kWidth, SpinStrip::kHeight);
+  // Only the spinner strips open it; the keyboard works on the grid, the control's one stop.
+  list->setFocusPolicy(Qt::NoFocus);
   return list;
 }
 
@@ -48,6 +51,8 @@ VestrelControl::VestrelControl(QWidget* parent)
   setAttribute(Qt::WA_OpaquePaintEvent);
   // Layouts keep the control at the size it chose; containers resize it explicitly.
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  setFocusPolicy(Qt::StrongFocus);
+  setAccessibleName(QStringLiteral("万年历"));
 
   yearList_ = makeList(this, "Combo1", kFirstYear, kLastYear - kFirstYear + 1, 4,
                        QStringLiteral("年"));
@@ -229,6 +234,63 @@ void VestrelControl::moveValueTo(int year, int month, int day) {
 void VestrelControl::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.drawImage(0, 0, face_);
+  if (hasFocus()) drawFocusFrame(p);
+}
+
+// Drawn over the face on the screen only: the face image, its exports and prints never hold it.
+void VestrelControl::drawFocusFrame(QPainter& painter) {
+  if (shownYear_ != valueYear() || shownMonth_ != valueMonth()) return;
+  const int cell = DateTime::fromCivil(shownYear_, shownMonth_, 1).weekday() + valueDay() - 1;
+  const QRect r = face::dayCellRect(cell, face::columnWidth(face_.width())).adjusted(2, 2, -3, -3);
+  QPen dotted(palette().color(QPalette::WindowText), 1, Qt::DotLine);
+  painter.setPen(dotted);
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(r);
+  painter.drawRect(r.adjusted(1, 1, -1, -1));
+}
+
+void VestrelControl::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update();
+}
+
+void VestrelControl::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
+}
+
+void VestrelControl::keyPressEvent(QKeyEvent* event) {
+  const QDate current(valueYear(), valueMonth(), valueDay());
+  const bool ctrl = event->modifiers() & Qt::ControlModifier;
+  QDate next;
+  switch (event->key()) {
+    case Qt::Key_Left: next = current.addDays(-1); break;
+    case Qt::Key_Right: next = current.addDays(1); break;
+    case Qt::Key_Up: next = current.addDays(-7); break;
+    case Qt::Key_Down: next = current.addDays(7); break;
+    case Qt::Key_PageUp: next = ctrl ? current.addYears(-1) : current.addMonths(-1); break;
+    case Qt::Key_PageDown: next = ctrl ? current.addYears(1) : current.addMonths(1); break;
+    case Qt::Key_Home: {
+      const CivilDate today = civilOf(todayValue());
+      next = QDate(today.year, today.month, today.day);
+      break;
+    }
+    default: QWidget::keyPressEvent(event); return;
+  }
+  event->accept();
+  // The grid stays inside the years its lists offer.
+  if (!next.isValid() || next < QDate(kFirstYear, 1, 1) || next > QDate(kLastYear, 12, 31)) return;
+  pickByKeyboard(next.year(), next.month(), next.day());
+}
+
+void VestrelControl::pickByKeyboard(int year, int month, int day) {
+  moveValueTo(year, month, day);
+  selectLists(year, month);
+  showCaptions(year, month);
+  redraw(kRedrawTitle | kRedrawDateGrid | kRedrawBottomPanel);
+  QPointer<VestrelControl> alive(this);
+  if (site_) site_->fireEvent(kClickDispId, {});
+  if (alive) redraw(kRedrawBottomPanel);
 }
 
 void VestrelControl::resizeEvent(QResizeEvent*) { applySize(); }

@@ -50,6 +50,11 @@ class VestrelControl : public QWidget, public component::AutomationControl {
   void mouseReleaseEvent(QMouseEvent* event) override;
   // The second press of a double click picks nothing: one pick, one Click.
   void mouseDoubleClickEvent(QMouseEvent*) override {}
+  // The keyboard picks a day as a click does: arrows move it by a day or a week, Page Up and
+  // Page Down by a month, with Ctrl by a year, Home goes to today. Enter is left to the host.
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void stripPressed(SpinStrip* strip, SpinStrip::Button button);
@@ -58,6 +63,10 @@ class VestrelControl : public QWidget, public component::AutomationControl {
   void yearListSelected(int index);
   void monthListSelected(int index);
   void todayClicked();
+  // Value becomes the day, the grid shows its month, and Click is raised.
+  void pickByKeyboard(int year, int month, int day);
+  // The dotted frame around the selected day while the control has the keyboard focus.
+  void drawFocusFrame(QPainter& painter);
 
   // Takes the width the resize rule allows, places the child parts and redraws the whole face
   // when the width changed.
