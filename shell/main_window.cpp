@@ -60,7 +60,13 @@ MainWindow::MainWindow(QWidget* parent)
   wireCommands();
   wireDocumentCommands();
 
-  connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { refreshWindowLists(); });
+  connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+    carryMaximised(sub);
+    refreshWindowLists();
+  });
+  // The area would maximise every window activated after a maximised one, the fixed-size forms
+  // too; carryMaximised does it for the windows that can be maximised.
+  mdi_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
 
   // Large enough for the birth-data form and the whole analysis board beside it (1560 × 960 at
   // 96 dots per inch), never larger than the screen leaves room for.
@@ -215,6 +221,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
           return true;
         }
         break;
+      case QEvent::WindowStateChange:
+        // A fixed-size window is never maximised, whoever asks: it keeps its frame and size.
+        if (sub->isMaximized() && isFixedSize(sub))
+          QTimer::singleShot(0, sub, [sub] { sub->showNormal(); });
+        break;
       case QEvent::Show:
       case QEvent::Hide:
       case QEvent::WindowTitleChange:
@@ -267,6 +278,7 @@ void MainWindow::showOptions() {
   QMdiSubWindow* sub = options_ ? subWindowOf(options_) : nullptr;
   if (!sub) {
     options_ = new OptionsWindow;
+    connect(options_, &OptionsWindow::saved, this, &MainWindow::optionsSaved);
     sub = addChildWindow(options_, false);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

@@ -116,6 +116,10 @@ class MainWindow : public QMainWindow {
 
   int twipsToPixels(int twips) const;
 
+ signals:
+  // The options window wrote option.ini: saved options take effect at once.
+  void optionsSaved(const tess::ReportOptions& options);
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
@@ -131,6 +135,8 @@ class MainWindow : public QMainWindow {
   void toggleChild(QWidget* child, const QString& key);
   void toggleBand(QWidget* band, const QString& key);
   void tile(Qt::Orientation orientation);
+  static bool isFixedSize(const QMdiSubWindow* sub);
+  void carryMaximised(QMdiSubWindow* activated);
   void cascade();
   void onSelectionChanged(ReportDocument* document);
   void refreshWindowLists();

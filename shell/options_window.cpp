@@ -157,6 +157,8 @@ bool OptionsWindow::store(const ReportOptions& values) {
   if (!written) {
     setWindowTitle(QStringLiteral("选项设置－保存失败！"));
     reportError_(this, QStringLiteral("保存失败"), written.error);
+  } else {
+    emit saved(values);
   }
   return bool(written);
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "casting/report_options.h"
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -11,8 +13,6 @@ class QPushButton;
 class QTextEdit;
 
 namespace tess {
-
-struct ReportOptions;
 
 class OptionsWindow : public QWidget {
   Q_OBJECT
@@ -32,6 +32,11 @@ class OptionsWindow : public QWidget {
   void setSampleBackColor(std::uint32_t color);
   std::uint32_t sampleForeColor() const { return foreColor_; }
   std::uint32_t sampleBackColor() const { return backColor_; }
+
+ signals:
+  // option.ini now holds these values (saved, or the defaults restored); they take effect at
+  // once wherever the program shows them.
+  void saved(const tess::ReportOptions& options);
 
  private:
   void applySample();

@@ -8,6 +8,23 @@
 
 namespace tess {
 
+bool MainWindow::isFixedSize(const QMdiSubWindow* sub) {
+  return sub->minimumSize() == sub->maximumSize();
+}
+
+// A window activated while another is maximised is maximised in its place, as the area itself
+// would do, unless it has a fixed size: a fixed-size form then opens over the maximised window
+// with its frame, and the maximised window stays so beneath it.
+void MainWindow::carryMaximised(QMdiSubWindow* sub) {
+  if (!sub || isFixedSize(sub) || sub->isMaximized()) return;
+  for (QMdiSubWindow* other : mdi_->subWindowList()) {
+    if (other == sub || other->isHidden() || !other->isMaximized()) continue;
+    other->showNormal();
+    sub->showMaximized();
+    return;
+  }
+}
+
 // Horizontal: the children one above the other, each the full width; vertical: side by side.
 void MainWindow::tile(Qt::Orientation orientation) {
   QList<QMdiSubWindow*> subs;
@@ -28,7 +45,7 @@ void MainWindow::tile(Qt::Orientation orientation) {
       r = QRect(i * w, 0, i == n - 1 ? area.width() - i * w : w, area.height());
     }
     // Fixed-size children (options, about box) keep their size and only move.
-    if (sub->minimumSize() == sub->maximumSize()) sub->move(r.topLeft());
+    if (isFixedSize(sub)) sub->move(r.topLeft());
     else sub->setGeometry(r);
   }
 }

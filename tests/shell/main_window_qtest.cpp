@@ -494,6 +494,48 @@ class MainWindowTest : public QObject {
     QCOMPARE(window->activeDocument(), a);
   }
 
+  // Maximising: a window activated after a maximised one is maximised in its place, except
+  // the fixed-size windows, which keep their frame and size over the maximised one.
+  void fixedSizeWindowsAreNeverMaximised() {
+    auto* form = new QWidget;
+    makeWindow({[form](MainWindow&) { return form; }, {}, {}});
+    QMdiSubWindow* formSub = window->subWindowOf(form);
+    formSub->setFixedSize(formSub->size());
+    const QRect formFrame = formSub->geometry();
+    ReportDocument* a = window->loadNewDoc();
+    ReportDocument* b = window->loadNewDoc();
+    QMdiSubWindow* sa = window->subWindowOf(a);
+    QMdiSubWindow* sb = window->subWindowOf(b);
+    sb->showMaximized();
+    window->commands().dispatch(QStringLiteral("miVOptions"));
+    QMdiSubWindow* options = window->subWindowOf(window->optionsWindow());
+    const QSize optionsSize = options->size();
+    const struct {
+      QMdiSubWindow* activated;
+      bool maximised;
+    } steps[] = {{options, false}, {formSub, false}, {sa, true}, {formSub, false}, {sb, true}};
+    for (const auto& step : steps) {
+      window->mdiArea()->setActiveSubWindow(step.activated);
+      QCoreApplication::processEvents();
+      QCOMPARE(window->mdiArea()->activeSubWindow(), step.activated);
+      QCOMPARE(step.activated->isMaximized(), step.maximised);
+      QVERIFY(!formSub->isMaximized());
+      QVERIFY(!options->isMaximized());
+      QCOMPARE(options->size(), optionsSize);
+      QCOMPARE(formSub->geometry(), formFrame);
+      // Only one document is maximised at a time.
+      QVERIFY(!(sa->isMaximized() && sb->isMaximized()));
+      QVERIFY(sa->isMaximized() || sb->isMaximized());
+    }
+    // Asked directly, a fixed-size window goes back to its own size.
+    formSub->showMaximized();
+    QTRY_VERIFY(!formSub->isMaximized());
+    QCOMPARE(formSub->geometry(), formFrame);
+    // Restoring the document works as usual.
+    sb->showNormal();
+    QVERIFY(!sb->isMaximized());
+  }
+
   void optionsWindowOpensBesideTheBirthDataForm() {
     auto* form = new QWidget;
     makeWindow({[form](MainWindow&) { return form; }, {}, {}});
