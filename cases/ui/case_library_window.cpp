@@ -15,6 +15,7 @@
 #include <QSortFilterProxyModel>
 #include <QSpinBox>
 #include <QTableView>
+#include <QValidator>
 #include <QVBoxLayout>
 
 #include "cases/case_report.h"
@@ -34,6 +35,34 @@ QString any() { return QStringLiteral("不限"); }
 std::string choice(const QComboBox* box) {
   return box->currentIndex() <= 0 ? std::string() : box->currentText().toStdString();
 }
+
+// The upper birth-year bound: 1901..2100, with 不限 (no bound) one step above 2100, where an
+// upper bound is cleared; typing 不限 clears it too.
+class UpperYearBox : public QSpinBox {
+ public:
+  static constexpr int kNoBound = 2101;
+  explicit UpperYearBox(QWidget* parent) : QSpinBox(parent) {
+    setRange(1901, kNoBound);
+    setValue(kNoBound);
+  }
+
+ protected:
+  QString textFromValue(int value) const override {
+    return value == kNoBound ? any() : QSpinBox::textFromValue(value);
+  }
+  int valueFromText(const QString& text) const override {
+    return text.trimmed() == any() ? kNoBound : QSpinBox::valueFromText(text);
+  }
+  QValidator::State validate(QString& text, int& pos) const override {
+    const QString t = text.trimmed();
+    if (t == any()) return QValidator::Acceptable;
+    if (!t.isEmpty() && any().startsWith(t)) return QValidator::Intermediate;
+    return QSpinBox::validate(text, pos);
+  }
+};
+
+// No column grows wider than this when fitted to its contents (the note may be long).
+constexpr int kWidestFittedColumn = 320;
 
 }  // namespace
 
@@ -75,7 +104,7 @@ void CaseLibraryWindow::build() {
   top->addWidget(searchBox_, 1);
   recastButton_ = new QPushButton(QStringLiteral("重新排盘"), this);
   recastButton_->setObjectName(QStringLiteral("recastButton"));
-  recastButton_->setToolTip(QStringLiteral("用今天的选项重新排出所选命例"));
+  recastButton_->setToolTip(QStringLiteral("按命例排盘时的选择（历法、夏令时、四柱横排、称骨、流年）重新排出所选命例"));
   connect(recastButton_, &QPushButton::clicked, this, &CaseLibraryWindow::recastSelected);
   top->addWidget(recastButton_);
   deleteButton_ = new QPushButton(QStringLiteral("删除"), this);
@@ -115,9 +144,13 @@ void CaseLibraryWindow::build() {
     filters->addWidget(box);
   }
   const auto combo = [&](const char* object, const QString& tip, QStringList items) {
+    auto* label = new QLabel(tip, this);
+    filters->addWidget(label);
     auto* box = new QComboBox(this);
     box->setObjectName(QString::fromLatin1(object));
     box->setToolTip(tip);
+    box->setAccessibleName(tip);
+    label->setBuddy(box);
     items.prepend(any());
     box->addItems(items);
     connect(box, &QComboBox::currentIndexChanged, this, later);
@@ -129,17 +162,21 @@ void CaseLibraryWindow::build() {
                       {QStringLiteral("身旺"), QStringLiteral("身弱"), QStringLiteral("从强"), QStringLiteral("从弱")});
   sexBox_ = combo("sexFilter", QStringLiteral("性别"), {QStringLiteral("男"), QStringLiteral("女")});
   filters->addWidget(new QLabel(QStringLiteral("出生年"), this));
-  for (QSpinBox** spin : {&bornFrom_, &bornTo_}) {
-    *spin = new QSpinBox(this);
-    (*spin)->setRange(1900, 2100);  // 1900: no bound
-    (*spin)->setSpecialValueText(any());
-    (*spin)->setValue(1900);
-    connect(*spin, &QSpinBox::valueChanged, this, later);
-    filters->addWidget(*spin);
-    if (spin == &bornFrom_) filters->addWidget(new QLabel(QStringLiteral("至"), this));
+  // The lower bound is cleared at its bottom, the upper one at its top.
+  bornFrom_ = new QSpinBox(this);
+  bornFrom_->setRange(1900, 2100);  // 1900: no bound
+  bornFrom_->setSpecialValueText(any());
+  bornFrom_->setValue(1900);
+  bornTo_ = new UpperYearBox(this);
+  for (QSpinBox* spin : {bornFrom_, bornTo_}) {
+    connect(spin, &QSpinBox::valueChanged, this, later);
+    filters->addWidget(spin);
+    if (spin == bornFrom_) filters->addWidget(new QLabel(QStringLiteral("至"), this));
   }
   bornFrom_->setObjectName(QStringLiteral("bornFrom"));
+  bornFrom_->setAccessibleName(QStringLiteral("出生年自"));
   bornTo_->setObjectName(QStringLiteral("bornTo"));
+  bornTo_->setAccessibleName(QStringLiteral("出生年至"));
   samePillarsBox_ = new QComboBox(this);
   samePillarsBox_->setObjectName(QStringLiteral("samePillars"));
   samePillarsBox_->addItems({QStringLiteral("不比对当前命盘"), QStringLiteral("四柱与当前命盘相同"),
@@ -177,6 +214,10 @@ void CaseLibraryWindow::build() {
   table_->verticalHeader()->hide();
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
   table_->horizontalHeader()->setStretchLastSection(true);
+  // Columns fit their contents until the user sets a width, which is then kept.
+  connect(table_->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column) {
+    if (!fittingColumns_) userSizedColumns_.insert(column);
+  });
   table_->setWordWrap(false);
   // A double click (or Enter) opens the document; on tags and note it edits them instead.
   connect(table_, &QTableView::activated, this, [this](const QModelIndex& index) {
@@ -239,7 +280,7 @@ CaseQuery CaseLibraryWindow::query() const {
   q.verdict = choice(verdictBox_);
   q.sex = choice(sexBox_);
   if (bornFrom_->value() > bornFrom_->minimum()) q.bornFrom = bornFrom_->value();
-  if (bornTo_->value() > bornTo_->minimum()) q.bornTo = bornTo_->value();
+  if (bornTo_->value() < UpperYearBox::kNoBound) q.bornTo = bornTo_->value();
   const auto same = static_cast<SamePillars>(samePillarsBox_->currentIndex());
   const auto current = same != SamePillars::Any && currentChart_ ? currentChart_() : std::nullopt;
   if (current) {
@@ -258,10 +299,22 @@ void CaseLibraryWindow::search() {
   std::vector<CaseRow> rows = index_->search(query());
   const int shown = int(rows.size());
   model_->setRows(std::move(rows));
+  fitColumns();
   QString text = QStringLiteral("共 %1 个命例，显示 %2 个").arg(index_->count()).arg(shown);
   if (samePillarsBox_->currentIndex() > 0 && !(currentChart_ && currentChart_()))
     text += QStringLiteral("（还没有排盘，无法比对当前命盘）");
   countLabel_->setText(text);
+}
+
+void CaseLibraryWindow::fitColumns() {
+  fittingColumns_ = true;
+  const int last = model_->columnCount() - 1;  // stretched to the window's edge
+  for (int column = 0; column < last; ++column) {
+    if (userSizedColumns_.contains(column)) continue;
+    table_->resizeColumnToContents(column);
+    if (table_->columnWidth(column) > kWidestFittedColumn) table_->setColumnWidth(column, kWidestFittedColumn);
+  }
+  fittingColumns_ = false;
 }
 
 void CaseLibraryWindow::refresh() {

@@ -6,6 +6,7 @@
 // table and written into the document, and 删除 moves the file to the desktop's trash.
 // The index follows the folder while the window is open.
 #include <QFileSystemWatcher>
+#include <QSet>
 #include <QTimer>
 #include <QWidget>
 
@@ -83,6 +84,8 @@ class CaseLibraryWindow : public QWidget {
   void search();
   void watchFolder();
   const CaseRow* currentRow() const;
+  // Each column as wide as its contents, except those the user sized.
+  void fitColumns();
 
   QString databasePath_;
   QString folder_;
@@ -107,6 +110,8 @@ class CaseLibraryWindow : public QWidget {
   QTableView* table_ = nullptr;
   CaseTableModel* model_ = nullptr;
   QSortFilterProxyModel* sorter_ = nullptr;
+  QSet<int> userSizedColumns_;
+  bool fittingColumns_ = false;
 };
 
 }  // namespace tess::cases

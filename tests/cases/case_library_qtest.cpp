@@ -2,7 +2,11 @@
 // note written back into the document, recast and delete.
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -110,6 +114,93 @@ class CaseLibraryTest : public QObject {
     QCOMPARE(w->table()->model()->index(0, CaseTableModel::Name).data().toString(), QStringLiteral("赵四"));
     w->table()->sortByColumn(CaseTableModel::Birth, Qt::DescendingOrder);
     QCOMPARE(w->table()->model()->index(0, CaseTableModel::Name).data().toString(), QStringLiteral("王一"));
+  }
+
+  // The birth-year bounds: the lower one cleared at its bottom, the upper one at its top
+  // (one step above 2100, or by typing 不限).
+  void birthYearBoundsAreClearedAtTheirEnds() {
+    auto w = window();
+    w->show();
+    QTRY_COMPARE(w->table()->model()->rowCount(), 3);
+    auto* to = w->findChild<QSpinBox*>(QStringLiteral("bornTo"));
+    QCOMPARE(to->text(), QStringLiteral("不限"));
+    QVERIFY(!w->query().bornTo);
+    to->stepDown();
+    QCOMPARE(to->text(), QStringLiteral("2100"));
+    QCOMPARE(w->query().bornTo, std::optional<int>(2100));
+    to->setValue(1980);
+    settle(*w);
+    QCOMPARE(shownNames(*w), QStringList{QStringLiteral("赵四")});
+    to->stepUp();
+    QCOMPARE(w->query().bornTo, std::optional<int>(1981));
+    to->setValue(2100);
+    to->stepUp();
+    QCOMPARE(to->text(), QStringLiteral("不限"));
+    QVERIFY(!w->query().bornTo);
+    to->setValue(1980);
+    auto* typed = to->findChild<QLineEdit*>();
+    typed->setText(QStringLiteral("不限"));
+    QTest::keyClick(typed, Qt::Key_Return);
+    QCOMPARE(to->text(), QStringLiteral("不限"));
+    QVERIFY(!w->query().bornTo);
+    settle(*w);
+    QCOMPARE(shownNames(*w).size(), 3);
+  }
+
+  // Each filter box has its label; the columns fit their contents (nothing cut) until the user
+  // sets a width, which a new search keeps.
+  void filtersAreLabelledAndColumnsFitTheirContents() {
+    auto w = window();
+    w->show();
+    QTRY_COMPARE(w->table()->model()->rowCount(), 3);
+    for (const char* name : {"dayMasterFilter", "verdictFilter", "sexFilter"}) {
+      auto* box = w->findChild<QComboBox*>(QString::fromLatin1(name));
+      bool labelled = false;
+      for (QLabel* label : w->findChildren<QLabel*>())
+        labelled = labelled || (label->buddy() == box && !label->text().isEmpty() && label->isVisible());
+      QVERIFY2(labelled, name);
+    }
+    QTableView* table = w->table();
+    for (int column : {int(CaseTableModel::Birth), int(CaseTableModel::Lunar), int(CaseTableModel::Name)})
+      for (int row = 0; row < table->model()->rowCount(); ++row) {
+        const QString text = table->model()->index(row, column).data().toString();
+        QVERIFY2(table->columnWidth(column) >= table->fontMetrics().horizontalAdvance(text),
+                 qPrintable(text));
+      }
+    table->horizontalHeader()->resizeSection(CaseTableModel::Lunar, 40);
+    w->findChild<QLineEdit*>(QStringLiteral("searchBox"))->setText(QStringLiteral("王"));
+    settle(*w);
+    QCOMPARE(table->columnWidth(CaseTableModel::Lunar), 40);
+  }
+
+  // The library at its default size and maximised in a workspace of 1600 x 900, kept as
+  // artifacts: in both, every column shows its whole contents.
+  void screenshotsAtDefaultSizeAndMaximised() {
+    QMdiArea area;
+    area.resize(1600, 900);
+    auto w = window();
+    CaseLibraryWindow* library = w.get();
+    QMdiSubWindow* sub = area.addSubWindow(w.release());
+    area.show();
+    sub->show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    QTRY_COMPARE(library->table()->model()->rowCount(), 3);
+    const QDir build(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("..")));
+    const auto wholeContents = [library] {
+      QTableView* table = library->table();
+      for (int column = 0; column < CaseTableModel::Note; ++column)
+        for (int row = 0; row < table->model()->rowCount(); ++row) {
+          const QString text = table->model()->index(row, column).data().toString();
+          if (table->columnWidth(column) < table->fontMetrics().horizontalAdvance(text)) return false;
+        }
+      return true;
+    };
+    QVERIFY(wholeContents());
+    QVERIFY(area.grab().save(build.filePath(QStringLiteral("case_library_default.png")), "PNG"));
+    sub->showMaximized();
+    QCoreApplication::processEvents();
+    QVERIFY(wholeContents());
+    QVERIFY(area.grab().save(build.filePath(QStringLiteral("case_library_maximised.png")), "PNG"));
   }
 
   void watcherPicksUpACopiedFile() {
