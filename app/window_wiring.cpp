@@ -24,13 +24,13 @@
 namespace tess {
 namespace {
 
-// The analysis board shows the new chart and comes to the front.
+// The analysis board shows the new chart, dated as its report is, and comes to the front.
 void showOnBoard(MainWindow& window, BirthDataForm& form, const ChartRequest& request,
-                 const ChartState& chart, const ReportOptions& options) {
+                 const ChartState& chart, const ReportOptions& options, vestrel::DateTime castAt) {
   auto* board = qobject_cast<AnalysisBoard*>(window.analysisBoard());
   if (!board) return;
   board->setCalendar(form.chartCalendar());
-  board->fillBoard(chart, request, options);
+  board->fillBoard(chart, request, options, castAt);
   window.showAnalysisBoard();
 }
 
@@ -42,8 +42,9 @@ void wireBirthForm(MainWindow& window, BirthDataForm& form) {
                                     vestrel::DateTime castAt) {
                      const ReportOptions options = readOptionFile(optionFilePath());
                      writeReport(window, &form, request, chart, options, castAt);
-                     showOnBoard(window, form, request, chart, options);
+                     showOnBoard(window, form, request, chart, options, castAt);
                    });
+  QObject::connect(&window, &MainWindow::optionsSaved, &form, &BirthDataForm::applyOptions);
 }
 
 QWidget* createAnalysisBoard(MainWindow& window) {

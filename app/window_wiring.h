@@ -16,7 +16,8 @@ class DocumentFiles;
 MainWindow::ChildFactories childWindows();
 
 // Each cast of the form writes its report into a new document of `window`, opened beside the
-// form, and shows the chart on the window's analysis board, brought to the front.
+// form, and shows the chart on the window's analysis board, brought to the front; both are
+// dated with the moment of the cast. Options saved in the options window reach the form at once.
 void wireBirthForm(MainWindow& window, BirthDataForm& form);
 
 // The analysis board, kept hidden for the whole run: the main window's monthly-pillar menu

@@ -1,6 +1,8 @@
 #include "birthform/birth_data_form.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QDateTime>
 #include <QGroupBox>
 #include <QLabel>
@@ -9,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <algorithm>
 
 #include "casting/cast_chart.h"
@@ -86,12 +89,13 @@ void BirthDataForm::build() {
   setFixedSize(twipsToPixels(form_layout::kClientWidth, logicalDpiX()),
                twipsToPixels(form_layout::kClientHeight, logicalDpiY()));
 
+  // Every control has an Alt letter, none of them one of the main window's menus (F E V I O W H).
   sexFrame_ = named(new QGroupBox(QStringLiteral("性别"), this), "Frame1");
-  sexOptions_[0] = named(new WholeAreaButton<QRadioButton>(QStringLiteral("男"), sexFrame_), "Option1_1");
-  sexOptions_[1] = named(new WholeAreaButton<QRadioButton>(QStringLiteral("女"), sexFrame_), "Option1_2");
+  sexOptions_[0] = named(new WholeAreaButton<QRadioButton>(QStringLiteral("男(&N)"), sexFrame_), "Option1_1");
+  sexOptions_[1] = named(new WholeAreaButton<QRadioButton>(QStringLiteral("女(&U)"), sexFrame_), "Option1_2");
   sexOptions_[0]->setChecked(true);
 
-  hourFrame_ = named(new QGroupBox(QStringLiteral("时辰"), this), "Frame2");
+  hourFrame_ = named(new QGroupBox(QStringLiteral("时辰(&S)"), this), "Frame2");
   hourList_ = named(new QComboBox(hourFrame_), "Combo2");
   minuteList_ = named(new QComboBox(hourFrame_), "Combo3");
   // The lists are as narrow as their entries; give the text the room the padding would take.
@@ -100,25 +104,26 @@ void BirthDataForm::build() {
 
   nameBox_ = named(new QLineEdit(QStringLiteral("某君"), this), "Text1");
   nameBox_->setAlignment(Qt::AlignCenter);
-  nameBox_->setToolTip(QStringLiteral("输入姓名方便保存"));
+  nameBox_->setToolTip(QStringLiteral("输入姓名方便保存(Alt+X)"));
   nameBox_->installEventFilter(this);
 
-  boneWeightBox_ = named(new WholeAreaButton<QCheckBox>(QStringLiteral("称骨算命"), this), "Check1");
-  annualFortuneBox_ = named(new WholeAreaButton<QCheckBox>(QStringLiteral("流年运程"), this), "Check2");
-  horizontalBox_ = named(new WholeAreaButton<QCheckBox>(QStringLiteral("四柱横排"), this), "Check_szhp");
-  trueSolarBox_ = named(new WholeAreaButton<QCheckBox>(QStringLiteral("真太阳时"), this), "Check3");
+  boneWeightBox_ = named(new WholeAreaButton<QCheckBox>(QStringLiteral("称骨算命(&C)"), this), "Check1");
+  annualFortuneBox_ = named(new WholeAreaButton<QCheckBox>(QStringLiteral("流年运程(&L)"), this), "Check2");
+  horizontalBox_ = named(new WholeAreaButton<QCheckBox>(QStringLiteral("四柱横排(&Z)"), this), "Check_szhp");
+  trueSolarBox_ = named(new WholeAreaButton<QCheckBox>(QStringLiteral("真太阳时(&T)"), this), "Check3");
   trueSolarBox_->setToolTip(QStringLiteral("勾选后排八字采用真太阳时，否则用北京时间"));
+  // Its caption has no room for its letter beside it: the tooltip names it.
   summerTimeBox_ = named(new WholeAreaButton<QCheckBox>(QStringLiteral("夏令时校正"), this), "Check4");
-  summerTimeBox_->setToolTip(QStringLiteral("出生时间按当时的夏令时钟点记录时勾选，夏令时内减去一小时"));
+  summerTimeBox_->setToolTip(QStringLiteral("出生时间按当时的夏令时钟点记录时勾选，夏令时内减去一小时(Alt+J)"));
 
   provinceList_ = named(new DropDownList(this), "ComSheng");
-  provinceList_->setToolTip(QStringLiteral("选择出生地的省份"));
+  provinceList_->setToolTip(QStringLiteral("选择出生地的省份(Alt+P)"));
   countyList_ = named(new DropDownList(this), "ComXian");
-  countyList_->setToolTip(QStringLiteral("选择省下的地区"));
+  countyList_->setToolTip(QStringLiteral("选择省下的地区(Alt+K)"));
 
   messageLabel_ = named(new MessageLabel(this), "Label1");
 
-  castButton_ = named(new QPushButton(QStringLiteral("单击此按钮开始           八字排盘"), this),
+  castButton_ = named(new QPushButton(QStringLiteral("单击此按钮开始           八字排盘(&B)"), this),
                     "Command1");
   QPalette grey = castButton_->palette();
   grey.setColor(QPalette::Button, colorFromNumber(kCastButtonFace));
@@ -135,12 +140,97 @@ void BirthDataForm::build() {
     place(w);
 
   createCalendar();
+  setUpKeyboard();
 
   connect(castButton_, &QPushButton::clicked, this, [this] { cast(); });
   connect(trueSolarBox_, &QCheckBox::clicked, this, &BirthDataForm::trueSolarClicked);
   connect(provinceList_, &DropDownList::droppingDown, this, [this] { countyList_->setCurrentIndex(-1); });
   connect(provinceList_, &DropDownList::validated, this, &BirthDataForm::fillCountyList);
   connect(provinceList_, &QComboBox::activated, this, &BirthDataForm::fillCountyList);
+
+  // The summary of the message line follows every change of the entries it names.
+  connect(nameBox_, &QLineEdit::textChanged, this, &BirthDataForm::entriesChanged);
+  connect(sexOptions_[0], &QRadioButton::toggled, this, &BirthDataForm::entriesChanged);
+  connect(trueSolarBox_, &QCheckBox::toggled, this, &BirthDataForm::entriesChanged);
+  connect(provinceList_, &QComboBox::currentIndexChanged, this, &BirthDataForm::entriesChanged);
+  connect(countyList_, &QComboBox::currentIndexChanged, this, &BirthDataForm::entriesChanged);
+}
+
+// The form by keyboard alone: Tab goes round the controls top to bottom, left to right, the
+// controls without a caption take their Alt letter here, Enter casts (keyPressEvent), and
+// screen readers get every control's name.
+void BirthDataForm::setUpKeyboard() {
+  minuteList_->setToolTip(QStringLiteral("分钟(Alt+M)"));
+  QWidget* calendar = calendarHost_.isCreated() ? calendarHost_.widget() : nullptr;
+  const struct {
+    QWidget* control;
+    const char* accessibleName;
+    Qt::Key altKey;  // for a control without a caption of its own
+  } controls[] = {
+      {calendar, "出生日期", Qt::Key_D},      {sexOptions_[0], "男", Qt::Key_unknown},
+      {sexOptions_[1], "女", Qt::Key_unknown}, {hourList_, "出生时辰", Qt::Key_unknown},
+      {minuteList_, "出生分钟", Qt::Key_M},   {nameBox_, "姓名", Qt::Key_X},
+      {boneWeightBox_, "称骨算命", Qt::Key_unknown}, {annualFortuneBox_, "流年运程", Qt::Key_unknown},
+      {horizontalBox_, "四柱横排", Qt::Key_unknown}, {trueSolarBox_, "真太阳时", Qt::Key_unknown},
+      {provinceList_, "出生地省份", Qt::Key_P}, {countyList_, "出生地县市", Qt::Key_K},
+      {summerTimeBox_, "夏令时校正", Qt::Key_J}, {castButton_, "八字排盘", Qt::Key_unknown},
+  };
+  QWidget* previous = nullptr;
+  for (const auto& c : controls) {
+    if (!c.control) continue;
+    c.control->setAccessibleName(QString::fromUtf8(c.accessibleName));
+    if (c.altKey != Qt::Key_unknown) {
+      // As the captions' letters do, the key works while the form is shown, and brings it forward.
+      auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | c.altKey), this);
+      QWidget* target = c.control;
+      connect(shortcut, &QShortcut::activated, target, [target] {
+        target->setFocus(Qt::ShortcutFocusReason);
+        // A check box's letter ticks it, as a caption's letter does.
+        if (auto* box = qobject_cast<QCheckBox*>(target)) box->animateClick();
+      });
+    }
+    if (previous) setTabOrder(previous, c.control);
+    previous = c.control;
+    if (c.control != sexOptions_[1]) tabStops_.push_back(c.control);  // the sex options are one stop
+  }
+  messageLabel_->setAccessibleName(QStringLiteral("提示"));
+  // The grid has the focus first: a birth date is what the form asks for first.
+  if (calendar) calendar->setFocus(Qt::OtherFocusReason);
+}
+
+// Tab and Shift+Tab go round the form's own controls, as in a dialog, instead of on into the
+// main window's bars and other windows. The sex options are one stop, at the chosen one.
+bool BirthDataForm::focusNextPrevChild(bool next) {
+  QWidget* focused = QApplication::focusWidget();
+  if (focused == sexOptions_[1]) focused = sexOptions_[0];
+  const auto at = std::find_if(tabStops_.begin(), tabStops_.end(), [focused](QWidget* w) {
+    return w == focused || (focused && w->isAncestorOf(focused));
+  });
+  if (tabStops_.empty() || at == tabStops_.end()) return QWidget::focusNextPrevChild(next);
+  const auto count = std::ptrdiff_t(tabStops_.size());
+  std::ptrdiff_t i = at - tabStops_.begin();
+  for (std::ptrdiff_t step = 0; step < count; ++step) {
+    i = (i + (next ? 1 : count - 1)) % count;
+    QWidget* candidate = tabStops_[std::size_t(i)];
+    if (candidate == sexOptions_[0] && sexOptions_[1]->isChecked()) candidate = sexOptions_[1];
+    if (candidate->isEnabled() && candidate->isVisibleTo(this)) {
+      candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return true;
+    }
+  }
+  return true;
+}
+
+// Enter casts from anywhere on the form. An open list or completer takes its Enter itself (it
+// picks its entry), and so does any control that uses it.
+void BirthDataForm::keyPressEvent(QKeyEvent* event) {
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+      !QApplication::activePopupWidget()) {
+    event->accept();
+    cast();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void BirthDataForm::createCalendar() {
@@ -152,7 +242,7 @@ void BirthDataForm::createCalendar() {
   }
   QWidget* control = calendarHost_.widget();
   control->setObjectName(QStringLiteral("Vestrel1"));
-  control->setToolTip(QStringLiteral("单击选定出生日期"));
+  control->setToolTip(QStringLiteral("单击选定出生日期(Alt+D)"));
   place(control);
   connect(&calendarHost_, &component::ComponentHost::click, this, &BirthDataForm::calendarClicked);
 }
@@ -165,7 +255,7 @@ void BirthDataForm::load() {
     minuteList_->addItem(QString::fromStdString(minuteText(minute)));
   hourList_->setCurrentIndex(0);
   minuteList_->setCurrentIndex(0);
-  messageLabel_->setText(calendarProblem_.isEmpty() ? qText(kFormTipsText) : calendarProblem_);
+  showMessage(calendarProblem_.isEmpty() ? qText(kFormTipsText) : calendarProblem_, false);
   for (const Province& province : provinces()) provinceList_->addItem(qText(province.name));
   provinceList_->setCurrentIndex(-1);
   setPrecise(readOptionFile(optionFilePath()).precise);
@@ -218,13 +308,40 @@ void BirthDataForm::calendarClicked() {
 }
 
 void BirthDataForm::showPickedDate() {
+  if (!calendarHost_.isCreated()) return;
   messageLabel_->setText(QString::fromStdString(pickedDateMessage(request(), calendar_)));
+  summaryFollows_ = true;
+}
+
+void BirthDataForm::showMessage(const QString& text, bool summaryFollows) {
+  messageLabel_->setText(text);
+  summaryFollows_ = summaryFollows;
+}
+
+void BirthDataForm::entriesChanged() {
+  if (summaryFollows_) showPickedDate();
 }
 
 // ---------------------------------------------------------------- the other controls
 
 void BirthDataForm::setBirthHourEntry(int index) {
   if (index >= 0 && index < hourList_->count()) hourList_->setCurrentIndex(index);
+}
+
+void BirthDataForm::takeFoundBirth(double dateTime) {
+  const vestrel::DateTime found = vestrel::DateTime::fromAutomation(dateTime);
+  pickDate(found.date().toAutomation());
+  setBirthHourEntry(found.hour());
+  minuteList_->setCurrentIndex(0);
+  if (trueSolarBox_->isChecked()) {
+    trueSolarBox_->setChecked(false);
+    trueSolarClicked(false);
+  }
+  summerTimeBox_->setChecked(false);
+  showPickedDate();
+  showMessage(messageLabel_->text() + QStringLiteral("\r\n") +
+                  QString::fromStdString(foundBirthNote(found.hour())),
+              true);
 }
 
 void BirthDataForm::trueSolarClicked(bool ticked) {
@@ -247,7 +364,7 @@ bool BirthDataForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void BirthDataForm::mousePressEvent(QMouseEvent* event) {
-  messageLabel_->setText(qText(kFormTipsText));
+  showMessage(qText(kFormTipsText), false);
   event->accept();
 }
 
@@ -281,6 +398,9 @@ void BirthDataForm::showBirthData(const ChartRequest& r) {
   nameBox_->setText(QString::fromStdString(r.name));
   trueSolarBox_->setChecked(r.useTrueSolar);
   summerTimeBox_->setChecked(r.summerTime);
+  horizontalBox_->setChecked(r.horizontalLayout);
+  boneWeightBox_->setChecked(r.withBoneWeight);
+  annualFortuneBox_->setChecked(r.withAnnualFortune);
   provinceList_->setCurrentIndex(provinceList_->findText(QString::fromStdString(r.place.province)));
   if (provinceList_->currentIndex() >= 0) {
     fillCountyList();
@@ -301,7 +421,7 @@ const ChartState* BirthDataForm::castAgain(const ChartRequest& request) {
 
 const ChartState* BirthDataForm::castIn(std::optional<bool> precise) {
   if (!calendarHost_.isCreated()) {
-    messageLabel_->setText(calendarProblem_);
+    showMessage(calendarProblem_, false);
     return nullptr;
   }
   // The options file chooses the calendar at every cast, as it chooses the report's look; a
@@ -310,12 +430,17 @@ const ChartState* BirthDataForm::castIn(std::optional<bool> precise) {
   const ChartRequest r = request();
   const CastResult result = castChart(r, calendar_, *chart_);
   if (!result) {
-    messageLabel_->setText(QString::fromStdString(result.message));
+    showMessage(QString::fromStdString(result.message), true);
     return nullptr;
   }
   hasChart_ = true;
   emit chartCast(r, *chart_, clock_());
   return chart_.get();
+}
+
+void BirthDataForm::applyOptions(const ReportOptions& options) {
+  setPrecise(options.precise);
+  entriesChanged();  // the summary's lunar date and pillars in that calendar
 }
 
 void BirthDataForm::setPrecise(bool on) {

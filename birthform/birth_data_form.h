@@ -9,9 +9,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "calendar/datetime.h"
 #include "casting/chart_state.h"
+#include "casting/report_options.h"
 #include "control/host/component_calendar.h"
 #include "control/host/component_host.h"
 #include "reverse/birth_form_target.h"
@@ -40,6 +42,9 @@ class BirthDataForm : public QWidget, public BirthFormTarget {
   void setCalendarValue(double automationDate) override;
   void pickDate(double automationDate) override;
   void setBirthHourEntry(int index) override;
+  // The found date-time as the birth: its day and hour, minute 00, no true solar time and no
+  // summer time, so that a cast gives the pillars looked up; the message line says so.
+  void takeFoundBirth(double dateTime) override;
   vestrel::ChartCalendar* chartCalendar() override;
 
   // The birth date last picked (at 00:00).
@@ -47,13 +52,14 @@ class BirthDataForm : public QWidget, public BirthFormTarget {
   // The birth data as the controls show it now.
   ChartRequest request() const;
   // Shows a case's birth data in the controls (date, hour, minute, sex, name, true solar time,
-  // place and summer time); the report options the form shows now stay as they are.
+  // place and summer time) with the report choices it was cast with (layout, bone weight,
+  // annual fortune).
   void showBirthData(const ChartRequest& request);
   // The click of Command1: casts the chart and announces it (chartCast); the chart, or none
   // when the cast was refused (its message is then in Label1).
   const ChartState* cast();
-  // Casts a saved case again: its birth data shown as above, cast in the calendar it was cast
-  // in (request.precise) with today's report options. As cast() otherwise.
+  // Casts a saved case again: its birth data and report choices shown as above, cast in the
+  // calendar it was cast in (request.precise). As cast() otherwise.
   const ChartState* castAgain(const ChartRequest& request);
   // The last chart cast; none before the first successful cast.
   const ChartState* chart() const;
@@ -64,6 +70,10 @@ class BirthDataForm : public QWidget, public BirthFormTarget {
   // The county list follows the province list.
   void fillCountyList();
 
+  // Options just saved take effect at once: the calendar control redraws in the calendar they
+  // choose, which the next cast uses. Charts already cast stay as they are.
+  void applyOptions(const ReportOptions& options);
+
  signals:
   // A chart was cast from `request` at `castAt` (the time the report header names).
   void chartCast(const tess::ChartRequest& request, const tess::ChartState& chart,
@@ -73,6 +83,8 @@ class BirthDataForm : public QWidget, public BirthFormTarget {
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -80,12 +92,18 @@ class BirthDataForm : public QWidget, public BirthFormTarget {
   // cast() in the calendar option.ini chooses, or in the one given.
   const ChartState* castIn(std::optional<bool> precise);
   void createCalendar();
+  void setUpKeyboard();
   void load();
   void place(QWidget* control);
   void calendarClicked();
   // Chooses the calendar (option.ini line 7) for the form's control and the next cast.
   void setPrecise(bool on);
   void showPickedDate();
+  // A message other than the picked-date summary; `summaryFollows`: a change of the form
+  // replaces it with the summary (after a refusal or a note), else it stays (the tips).
+  void showMessage(const QString& text, bool summaryFollows);
+  // Any change of the form's entries: the summary, when shown, says what they say now.
+  void entriesChanged();
   void trueSolarClicked(bool ticked);
   double calendarValue();
 
@@ -96,6 +114,7 @@ class BirthDataForm : public QWidget, public BirthFormTarget {
   std::unique_ptr<ChartState> chart_;
   bool hasChart_ = false;
   bool precise_ = false;
+  bool summaryFollows_ = false;  // the message line shows what the entries say
   Clock clock_;
 
   QGroupBox *sexFrame_, *hourFrame_;
@@ -106,6 +125,7 @@ class BirthDataForm : public QWidget, public BirthFormTarget {
   DropDownList *provinceList_, *countyList_;
   QLabel* messageLabel_;
   QPushButton* castButton_;
+  std::vector<QWidget*> tabStops_;  // in Tab order
 };
 
 }  // namespace tess

@@ -20,16 +20,18 @@ inline constexpr int kCheckRowPitch = 240;
 inline constexpr std::array<Place, 17> kPlaces{{
     {"Vestrel1", 60, 60, 5400, 3525},
     {"Frame1", 60, 3795, 975, 1020},
-    {"Option1_1", 240, 240, 495, 375},  // in Frame1
-    {"Option1_2", 240, 615, 495, 300},  // in Frame1
+    // The captions carry their Alt letters ("男(N)", "称骨算命(C)"): the option buttons and
+    // check boxes are wider than at design, as far as their neighbours leave room.
+    {"Option1_1", 90, 240, 855, 375},  // in Frame1
+    {"Option1_2", 90, 615, 855, 300},  // in Frame1
     {"Frame2", 1200, 3795, 975, 1020},
     {"Combo2", 120, 230, 735, 300},     // in Frame2
     {"Combo3", 120, 600, 735, 300},     // in Frame2
     {"Text1", 2640, 3840, 975, 315},
-    {"Check1", 2640, 4200, 1095, 180},
-    {"Check2", 2640, 4440, 1095, 180},
-    {"Check_szhp", 2640, 4680, 1095, 180},
-    {"Check3", 4080, 3840, 1335, 255},
+    {"Check1", 2640, 4200, 1425, 180},
+    {"Check2", 2640, 4440, 1425, 180},
+    {"Check_szhp", 2640, 4680, 1425, 180},
+    {"Check3", 4080, 3840, 1425, 255},
     {"ComSheng", 4080, 4200, 1335, 300},
     {"ComXian", 4080, 4560, 1335, 300},
     {"Check4", 4080, 4860, 1335, 180},  // 夏令时校正, under the place lists

@@ -24,4 +24,10 @@ std::string pickedDateMessage(const ChartRequest& request, vestrel::ChartCalenda
   return text;
 }
 
+std::string foundBirthNote(int hour) {
+  char time[16];
+  std::snprintf(time, sizeof time, "%02d时00分", hour);
+  return std::string("反推结果已填入:") + time + ",已取消真太阳时和夏令时校正。";
+}
+
 }  // namespace tess

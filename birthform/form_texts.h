@@ -23,4 +23,8 @@ inline constexpr std::string_view kFormTipsText =
 // the place, and the way the chart will be cast. `request` carries what the form shows now.
 std::string pickedDateMessage(const ChartRequest& request, vestrel::ChartCalendar& calendar);
 
+// The line added below it when a reverse-lookup result filled the form: the birth time set
+// and the corrections switched off, "反推结果已填入:12时00分,已取消真太阳时和夏令时校正。".
+std::string foundBirthNote(int hour);
+
 }  // namespace tess

@@ -43,9 +43,13 @@ class AnalysisBoard : public QWidget {
   ~AnalysisBoard() override;
 
   // Shows a newly cast chart. The caller then shows the board and brings it to the front.
-  void fillBoard(const ChartState& chart, const ChartRequest& request, const ReportOptions& options);
+  // `castAt` is the moment of the cast, the consultation date the header names (the report's
+  // own); the board's clock now when not given.
+  void fillBoard(const ChartState& chart, const ChartRequest& request, const ReportOptions& options,
+                 std::optional<vestrel::DateTime> castAt = std::nullopt);
   void fillBoard(const ChartState& chart, const ChartRequest& request,
-                 std::string_view predictorInfo, int liuqinPrinciple);
+                 std::string_view predictorInfo, int liuqinPrinciple,
+                 std::optional<vestrel::DateTime> castAt = std::nullopt);
   bool hasChart() const { return chart_ != nullptr; }
 
   // What the pointer does: over annual cell n (its age, stem or branch), over the background.

@@ -7,6 +7,7 @@
 
 #include "board/board_tables.h"
 #include "board/ui/label_text.h"
+#include "ui/qt_dates.h"
 
 namespace tess {
 namespace {
@@ -20,13 +21,18 @@ QString indexed(const char* name, int i) { return AnalysisBoard::indexedName(nam
 }  // namespace
 
 void AnalysisBoard::fillBoard(const ChartState& chart, const ChartRequest& request,
-                        const ReportOptions& options) {
-  fillBoard(chart, request, options.predictorInfo, options.liuqinPrinciple);
+                        const ReportOptions& options, std::optional<vestrel::DateTime> castAt) {
+  fillBoard(chart, request, options.predictorInfo, options.liuqinPrinciple, castAt);
 }
 
 void AnalysisBoard::fillBoard(const ChartState& chart, const ChartRequest& request,
-                        std::string_view predictorInfo, int liuqinPrinciple) {
+                        std::string_view predictorInfo, int liuqinPrinciple,
+                        std::optional<vestrel::DateTime> castAt) {
   chart_ = std::make_unique<ChartState>(chart);
+  // Each chart is dated when it is cast, as its report is; the date set at creation only
+  // stands until the first chart.
+  setCaption(label(QStringLiteral("Label_date")),
+             consultationDateText(castAt ? *castAt : toDateTime(clock_())));
   const BoardFill f = boardFill(chart, request, predictorInfo, liuqinPrinciple);
   const auto set = [this](const char* name, std::string_view text) { setCaption(label(named(name)), text); };
 

@@ -20,11 +20,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QApplication>
 #include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -32,11 +34,13 @@
 #include <QFontInfo>
 #include <QStyle>
 #include <QtTest>
+#include <algorithm>
 
 #include "shell/app_setup.h"
 #include "shell/command_dispatcher.h"
 #include "shell/main_window.h"
 #include "shell/option_store.h"
+#include "shell/options_window.h"
 #include "shell/program_folder.h"
 #include "shell/report_document.h"
 
@@ -193,8 +197,8 @@ class FrmwnlTest : public QObject {
       QVERIFY(!p.child<QCheckBox>(box)->isChecked());
     QCOMPARE(p.child<QLineEdit>("Text1")->text(), QStringLiteral("某君"));
     QCOMPARE(p.child<QPushButton>("Command1")->text(),
-             QStringLiteral("单击此按钮开始           八字排盘"));
-    QCOMPARE(p.calendar()->toolTip(), QStringLiteral("单击选定出生日期"));
+             QStringLiteral("单击此按钮开始           八字排盘(&B)"));
+    QCOMPARE(p.calendar()->toolTip(), QStringLiteral("单击选定出生日期(Alt+D)"));
     const QDate today = QDate::currentDate();
     QCOMPARE(p.form->pickedDate(), DateTime::fromCivil(today.year(), today.month(), today.day()));
     QVERIFY(p.window.commands().action(QStringLiteral("miVWnl"))->isChecked());
@@ -232,6 +236,9 @@ class FrmwnlTest : public QObject {
     for (const auto& row : rows) {
       auto* box = p.child<QCheckBox>(row.box);
       const QRect text = box->fontMetrics().boundingRect(box->text());
+      // The whole caption, its Alt letter included, fits the box's width.
+      QVERIFY2(box->sizeHint().width() <= box->width(),
+               qPrintable(QStringLiteral("%1 needs %2 px, has %3").arg(QLatin1String(row.box)).arg(box->sizeHint().width()).arg(box->width())));
       QVERIFY2(box->height() >= std::max(text.height() - 2, style->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, box)),
                row.box);
       for (const char* neighbour : {row.above, row.below}) {
@@ -242,6 +249,12 @@ class FrmwnlTest : public QObject {
                  qPrintable(QStringLiteral("%1 (%2) meets %3 (%4)")
                                 .arg(QLatin1String(row.box), span(box->geometry()), QLatin1String(neighbour), span(other))));
       }
+    }
+    for (const char* option : {"Option1_1", "Option1_2"}) {
+      auto* button = p.child<QRadioButton>(option);
+      QVERIFY2(button->sizeHint().width() <= button->width(),
+               qPrintable(QStringLiteral("%1 needs %2 px, has %3").arg(QLatin1String(option)).arg(button->sizeHint().width()).arg(button->width())));
+      QVERIFY(button->geometry().right() < p.child<QWidget>("Frame1")->width());
     }
     auto* message = p.child<tess::MessageLabel>("Label1");
     const qreal size = QFontInfo(message->font()).pixelSize();
@@ -257,19 +270,20 @@ class FrmwnlTest : public QObject {
       QString text;
       QString tooltip;
     } controls[] = {
-        {"Vestrel1", QString(), QStringLiteral("单击选定出生日期")},
+        {"Vestrel1", QString(), QStringLiteral("单击选定出生日期(Alt+D)")},
         {"Frame1", QStringLiteral("性别"), QString()},
-        {"Option1_1", QStringLiteral("男"), QString()},
-        {"Option1_2", QStringLiteral("女"), QString()},
-        {"Frame2", QStringLiteral("时辰"), QString()},
-        {"Text1", QStringLiteral("某君"), QStringLiteral("输入姓名方便保存")},
-        {"Check1", QStringLiteral("称骨算命"), QString()},
-        {"Check2", QStringLiteral("流年运程"), QString()},
-        {"Check_szhp", QStringLiteral("四柱横排"), QString()},
-        {"Check3", QStringLiteral("真太阳时"), QStringLiteral("勾选后排八字采用真太阳时，否则用北京时间")},
-        {"ComSheng", QString(), QStringLiteral("选择出生地的省份")},
-        {"ComXian", QString(), QStringLiteral("选择省下的地区")},
-        {"Command1", QStringLiteral("单击此按钮开始           八字排盘"), QString()},
+        {"Option1_1", QStringLiteral("男(&N)"), QString()},
+        {"Option1_2", QStringLiteral("女(&U)"), QString()},
+        {"Frame2", QStringLiteral("时辰(&S)"), QString()},
+        {"Combo3", QString(), QStringLiteral("分钟(Alt+M)")},
+        {"Text1", QStringLiteral("某君"), QStringLiteral("输入姓名方便保存(Alt+X)")},
+        {"Check1", QStringLiteral("称骨算命(&C)"), QString()},
+        {"Check2", QStringLiteral("流年运程(&L)"), QString()},
+        {"Check_szhp", QStringLiteral("四柱横排(&Z)"), QString()},
+        {"Check3", QStringLiteral("真太阳时(&T)"), QStringLiteral("勾选后排八字采用真太阳时，否则用北京时间")},
+        {"ComSheng", QString(), QStringLiteral("选择出生地的省份(Alt+P)")},
+        {"ComXian", QString(), QStringLiteral("选择省下的地区(Alt+K)")},
+        {"Command1", QStringLiteral("单击此按钮开始           八字排盘(&B)"), QString()},
     };
     for (const auto& c : controls) {
       auto* w = p.child<QWidget>(c.name);
@@ -508,28 +522,44 @@ class FrmwnlTest : public QObject {
 
   // A saved case cast again from the case library: its birth data, summer time included, goes
   // into the controls and it is cast in the calendar it was cast in, whatever option.ini says.
+  // A saved case cast again reproduces its own choices: calendar, summer time, layout, bone
+  // weight and annual fortune, whatever option.ini and the form's boxes say.
   void aCaseIsCastAgainInItsOwnCalendar_data() {
     QTest::addColumn<bool>("optionPrecise");
     QTest::addColumn<bool>("casePrecise");
     QTest::addColumn<bool>("summerTime");
-    QTest::newRow("standard case, standard options") << false << false << false;
-    QTest::newRow("precise case, standard options") << false << true << false;
-    QTest::newRow("standard case, precise options") << true << false << false;
-    QTest::newRow("summer time, standard") << false << false << true;
-    QTest::newRow("summer time, precise case, precise options") << true << true << true;
+    QTest::addColumn<bool>("horizontal");
+    QTest::addColumn<bool>("bone");
+    QTest::addColumn<bool>("fortune");
+    QTest::newRow("standard case, standard options") << false << false << false << false << false << false;
+    QTest::newRow("precise case, standard options") << false << true << false << false << false << false;
+    QTest::newRow("standard case, precise options") << true << false << false << false << false << false;
+    QTest::newRow("summer time, standard") << false << false << true << false << false << false;
+    QTest::newRow("summer time, precise case, precise options") << true << true << true << false << false << false;
+    QTest::newRow("horizontal case") << false << false << false << true << false << false;
+    QTest::newRow("bone weight case") << false << false << false << false << true << false;
+    QTest::newRow("annual fortune case") << false << false << false << false << false << true;
+    QTest::newRow("every report choice") << false << true << true << true << true << true;
   }
 
   void aCaseIsCastAgainInItsOwnCalendar() {
     QFETCH(bool, optionPrecise);
     QFETCH(bool, casePrecise);
     QFETCH(bool, summerTime);
+    QFETCH(bool, horizontal);
+    QFETCH(bool, bone);
+    QFETCH(bool, fortune);
     if (optionPrecise) {
       QFile file(tess::optionFilePath());
       QVERIFY(file.open(QIODevice::WriteOnly));
       file.write("字体=宋体\r\n字号=12\r\n前景色=0\r\n背景色=13625548\r\n六亲原则=0\r\n个人信息=\r\n精确节气=1\r\n");
     }
     Program p;
-    p.child<QCheckBox>("Check4")->setChecked(!summerTime);  // the case decides, not the form
+    // The case decides, not the form.
+    p.child<QCheckBox>("Check4")->setChecked(!summerTime);
+    p.child<QCheckBox>("Check_szhp")->setChecked(!horizontal);
+    p.child<QCheckBox>("Check1")->setChecked(!bone);
+    p.child<QCheckBox>("Check2")->setChecked(!fortune);
     tess::ChartRequest saved;
     saved.pickedDate = DateTime::fromCivil(1988, 7, 1);
     saved.hour = 1;
@@ -538,19 +568,131 @@ class FrmwnlTest : public QObject {
     saved.name = "夏例";
     saved.precise = casePrecise;
     saved.summerTime = summerTime;
+    saved.horizontalLayout = horizontal;
+    saved.withBoneWeight = bone;
+    saved.withAnnualFortune = fortune;
 
     const auto before = p.window.documents();
     QVERIFY(p.form->castAgain(saved));
     QCOMPARE(p.window.documents().size(), before.size() + 1);
     tess::ReportDocument* document = p.window.documents().last();
     QCOMPARE(p.child<QCheckBox>("Check4")->isChecked(), summerTime);
+    QCOMPARE(p.child<QCheckBox>("Check_szhp")->isChecked(), horizontal);
+    QCOMPARE(p.child<QCheckBox>("Check1")->isChecked(), bone);
+    QCOMPARE(p.child<QCheckBox>("Check2")->isChecked(), fortune);
     QVERIFY(p.form->chart());
     QCOMPARE(p.form->chart()->precise, casePrecise);
     QCOMPARE(p.form->chart()->summerTimeMinutes, summerTime ? 60 : 0);
     QStringList arguments{"--date", "1988-07-01", "--time", "01:30", "--sex", "女", "--name", "夏例"};
     if (casePrecise) arguments << QStringLiteral("--precise");
     if (summerTime) arguments << QStringLiteral("--summer-time");
+    if (horizontal) arguments << QStringLiteral("--horizontal");
+    if (bone) arguments << QStringLiteral("--bone");
+    if (fortune) arguments << QStringLiteral("--fortune");
     QCOMPARE(document->editor()->toPlainText(), commandLineReport(arguments));
+  }
+
+  // The board and the report of one cast name the same moment, the clock's at the cast, and
+  // each cast its own (not when the program started).
+  void theBoardIsDatedWhenCast() {
+    Program p;
+    DateTime now = DateTime::fromCivil(2026, 3, 1, 8, 53, 36);
+    p.form->setClock([&now] { return now; });
+    p.pick(1990, 6, 10);
+    for (const DateTime castAt : {DateTime::fromCivil(2026, 3, 1, 8, 55, 0),
+                                  DateTime::fromCivil(2026, 3, 1, 8, 57, 30),
+                                  DateTime::fromCivil(2026, 3, 2, 0, 0, 1)}) {
+      now = castAt;
+      tess::ReportDocument* document = p.castByButton();
+      QVERIFY(document);
+      const QString shown = QStringLiteral("求测日期 %1年%2月%3日 %4:%5:%6")
+                                .arg(castAt.year(), 4, 10, QLatin1Char('0'))
+                                .arg(castAt.month(), 2, 10, QLatin1Char('0'))
+                                .arg(castAt.day(), 2, 10, QLatin1Char('0'))
+                                .arg(castAt.hour(), 2, 10, QLatin1Char('0'))
+                                .arg(castAt.minute(), 2, 10, QLatin1Char('0'))
+                                .arg(castAt.second(), 2, 10, QLatin1Char('0'));
+      QCOMPARE(p.board->label(QStringLiteral("Label_date"))->text(), shown);
+      QVERIFY2(document->editor()->document()->firstBlock().text().endsWith(shown),
+               qPrintable(document->editor()->document()->firstBlock().text()));
+    }
+  }
+
+  // Options saved in the options window take effect at once: the calendar control redraws in
+  // the calendar they choose (its footer's term times), and saving the old choice again
+  // brings the old face back.
+  void savedOptionsReachTheCalendarAtOnce() {
+    Program p;
+    p.pick(2026, 9, 7);
+    QWidget* control = p.calendar();
+    const QImage standard = control->grab().toImage();
+    p.window.showOptions();
+    tess::OptionsWindow* options = p.window.optionsWindow();
+    QVERIFY(options);
+    auto* precise = options->findChild<QCheckBox*>(QStringLiteral("Check2"));
+    QVERIFY(precise);
+    precise->setChecked(true);
+    QTest::mouseClick(options->findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
+    QVERIFY(tess::readOptionFile(tess::optionFilePath()).precise);
+    QVERIFY(control->grab().toImage() != standard);
+    tess::ReportDocument* document = p.castByButton();
+    QVERIFY(document);
+    QVERIFY(p.form->chart()->precise);
+    precise->setChecked(false);
+    QTest::mouseClick(options->findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
+    QCOMPARE(control->grab().toImage(), standard);
+    QVERIFY(p.form->chart()->precise);  // the chart cast before stays as it was cast
+  }
+
+  // The summary in the message line follows every change of the form once a day is picked;
+  // the tips stay until then.
+  void theSummaryFollowsTheEntries_data() {
+    QTest::addColumn<bool>("picked");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("person");
+    QTest::addColumn<bool>("trueSolar");
+    QTest::newRow("name typed") << true << "name" << "Li先生出生于:--" << false;
+    QTest::newRow("female chosen") << true << "female" << "某君女士出生于:--" << false;
+    QTest::newRow("true solar ticked") << true << "true solar" << "某君先生出生于:--" << true;
+    QTest::newRow("province chosen") << true << "province" << "某君先生出生于:北京--" << true;
+    QTest::newRow("county chosen") << true << "county" << "某君先生出生于:北京--门头沟" << true;
+    QTest::newRow("true solar cleared") << true << "true solar cleared" << "某君先生出生于:--" << false;
+    QTest::newRow("no day picked yet") << false << "name" << "" << false;
+  }
+  void theSummaryFollowsTheEntries() {
+    QFETCH(bool, picked);
+    QFETCH(QString, change);
+    QFETCH(QString, person);
+    QFETCH(bool, trueSolar);
+    Program p;
+    if (picked) p.pick(1990, 6, 10);
+    if (change == QLatin1String("name")) {
+      auto* name = p.child<QLineEdit>("Text1");
+      name->clear();
+      QTest::keyClicks(name, QStringLiteral("Li"));
+    } else if (change == QLatin1String("female")) {
+      p.child<QRadioButton>("Option1_2")->click();
+    } else {
+      p.child<QCheckBox>("Check3")->click();
+      if (change != QLatin1String("true solar")) p.choose("ComSheng", QStringLiteral("北京"));
+      if (change == QLatin1String("county")) p.choose("ComXian", QStringLiteral("门头沟"));
+      if (change == QLatin1String("true solar cleared")) p.child<QCheckBox>("Check3")->click();
+    }
+    QCOMPARE(p.message(), picked ? pickedMessage(1990, 6, 10, person,
+                                                 trueSolar ? QStringLiteral("用真太阳时排盘!") : kStandard)
+                                 : kTips);
+  }
+
+  // After a refusal the message line shows the summary again as soon as the entries change.
+  void aRefusalGivesWayToTheSummary() {
+    Program p;
+    p.pick(1990, 6, 10);
+    p.child<QCheckBox>("Check3")->click();
+    QVERIFY(!p.castByButton());
+    QCOMPARE(p.message(), kRefusal);
+    p.choose("ComSheng", QStringLiteral("北京"));
+    QCOMPARE(p.message(), pickedMessage(1990, 6, 10, QStringLiteral("某君先生出生于:北京--"),
+                                        QStringLiteral("用真太阳时排盘!")));
   }
 
   void trueSolarTimeWithoutAPlaceIsRefused() {
@@ -638,17 +780,214 @@ class FrmwnlTest : public QObject {
     QWidget* lookup = window.reverseLookup();
     QVERIFY(lookup);
     form->findChild<QComboBox*>(QStringLiteral("Combo3"))->setCurrentIndex(30);
+    form->findChild<QCheckBox*>(QStringLiteral("Check3"))->click();
+    form->findChild<QCheckBox*>(QStringLiteral("Check4"))->click();
     // The hour stem 丙 is corrected to 戊午; the search runs on the form's calendar control.
     lookup->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("甲子 丙寅 戊辰 丙午"));
     QTest::mouseClick(lookup->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
     QCOMPARE(lookup->findChild<QLabel*>(QStringLiteral("Label8"))->text(),
-             QStringLiteral("方式二  ?戊日午时应是:戊午"));
+             QStringLiteral("方式二  ?戊日午时应是:戊午  已按 甲子 丙寅 戊辰 戊午 查找"));
     QCOMPARE(lookup->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("1924/02/19 12:00"));
     QCOMPARE(form->pickedDate(), DateTime::fromCivil(1924, 2, 19));
     QCOMPARE(form->findChild<QComboBox*>(QStringLiteral("Combo2"))->currentText(), QStringLiteral("12时"));
-    QCOMPARE(form->findChild<QComboBox*>(QStringLiteral("Combo3"))->currentText(), QStringLiteral("30分"));
+    // The whole birth time is set, so that a cast gives the pillars looked up.
+    QCOMPARE(form->findChild<QComboBox*>(QStringLiteral("Combo3"))->currentText(), QStringLiteral("00分"));
+    QVERIFY(!form->findChild<QCheckBox*>(QStringLiteral("Check3"))->isChecked());
+    QVERIFY(!form->findChild<QCheckBox*>(QStringLiteral("Check4"))->isChecked());
     QCOMPARE(form->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
-             pickedMessage(1924, 2, 19, QStringLiteral("某君先生出生于:--"), kStandard));
+             pickedMessage(1924, 2, 19, QStringLiteral("某君先生出生于:--"), kStandard) +
+                 QStringLiteral("\r\n反推结果已填入:12时00分,已取消真太阳时和夏令时校正。"));
+  }
+
+  // A found date-time cast from the form gives back the four pillars that were looked up,
+  // whatever minute, true solar time and summer time the form held before.
+  void aLookedUpBirthCastsItsPillars_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("pillars");
+    QTest::addColumn<int>("minute");
+    QTest::addColumn<bool>("trueSolar");
+    QTest::addColumn<bool>("summerTime");
+    QTest::newRow("minute 59") << "庚午 丁亥 甲午 戊辰" << "庚午 丁亥 甲午 戊辰" << 59 << false << false;
+    QTest::newRow("true solar in the far west")
+        << "庚午 丁亥 甲午 戊辰" << "庚午 丁亥 甲午 戊辰" << 30 << true << false;
+    QTest::newRow("summer time of 1988") << "戊辰 戊午 丁巳 壬寅" << "戊辰 戊午 丁巳 壬寅" << 0 << false << true;
+    QTest::newRow("corrected hour stem") << "甲子 丙寅 戊辰 丙午" << "甲子 丙寅 戊辰 戊午" << 45 << true << true;
+  }
+  void aLookedUpBirthCastsItsPillars() {
+    QFETCH(QString, typed);
+    QFETCH(QString, pillars);
+    QFETCH(int, minute);
+    QFETCH(bool, trueSolar);
+    QFETCH(bool, summerTime);
+    Program p;
+    p.child<QComboBox>("Combo3")->setCurrentIndex(minute);
+    if (trueSolar) {
+      p.child<QCheckBox>("Check3")->click();
+      p.choose("ComSheng", QStringLiteral("新疆"));
+      p.choose("ComXian", p.child<QComboBox>("ComXian")->itemText(0));
+    }
+    p.child<QCheckBox>("Check4")->setChecked(summerTime);
+    tess::ReverseLookupWindow lookup([&p] { return p.window.birthDataForm(); });
+    lookup.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(typed);
+    QTest::mouseClick(lookup.findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+    auto* results = lookup.findChild<QListWidget*>(QStringLiteral("ResultList"));
+    QVERIFY(results->count() > 0);
+    // Each listed date-time, handed to the form and cast.
+    for (int i = 0; i < results->count(); ++i) {
+      QListWidget* list = results;
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(i)).center());
+      QVERIFY(p.castByButton());
+      const tess::FourPillars cast = tess::pillarTexts(p.form->chart()->pillars);
+      QCOMPARE(q(cast.year + " " + cast.month + " " + cast.day + " " + cast.hour), pillars);
+    }
+  }
+
+  // The month grid by keyboard: each key picks a day as a click does (the summary follows),
+  // within 1901-2100.
+  void theGridIsDrivenByTheKeyboard_data() {
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QDate>("picked");
+    QTest::newRow("left") << QDate(1990, 6, 1) << int(Qt::Key_Left) << 0 << QDate(1990, 5, 31);
+    QTest::newRow("right") << QDate(1990, 6, 30) << int(Qt::Key_Right) << 0 << QDate(1990, 7, 1);
+    QTest::newRow("up a week") << QDate(1990, 6, 3) << int(Qt::Key_Up) << 0 << QDate(1990, 5, 27);
+    QTest::newRow("down a week") << QDate(1990, 6, 28) << int(Qt::Key_Down) << 0 << QDate(1990, 7, 5);
+    QTest::newRow("page up, day kept") << QDate(1990, 6, 10) << int(Qt::Key_PageUp) << 0 << QDate(1990, 5, 10);
+    QTest::newRow("page down into a short month") << QDate(1990, 1, 31) << int(Qt::Key_PageDown) << 0 << QDate(1990, 2, 28);
+    QTest::newRow("ctrl page up: a year") << QDate(1992, 2, 29) << int(Qt::Key_PageUp) << int(Qt::ControlModifier) << QDate(1991, 2, 28);
+    QTest::newRow("ctrl page down: a year") << QDate(1990, 6, 10) << int(Qt::Key_PageDown) << int(Qt::ControlModifier) << QDate(1991, 6, 10);
+    QTest::newRow("home: today") << QDate(1990, 6, 10) << int(Qt::Key_Home) << 0 << QDate::currentDate();
+    QTest::newRow("first day stays") << QDate(1901, 1, 1) << int(Qt::Key_Left) << 0 << QDate(1901, 1, 1);
+    QTest::newRow("last year stays") << QDate(2100, 6, 10) << int(Qt::Key_PageDown) << int(Qt::ControlModifier) << QDate(2100, 6, 10);
+  }
+  void theGridIsDrivenByTheKeyboard() {
+    QFETCH(QDate, start);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QDate, picked);
+    Program p;
+    p.form->pickDate(DateTime::fromCivil(start.year(), start.month(), start.day()).toAutomation());
+    p.calendar()->setFocus();
+    QTest::keyClick(p.calendar(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(p.form->pickedDate(), DateTime::fromCivil(picked.year(), picked.month(), picked.day()));
+    QCOMPARE(p.message(), pickedMessage(picked.year(), picked.month(), picked.day(),
+                                        QStringLiteral("某君先生出生于:--"), kStandard));
+  }
+
+  // The grid shows where the keyboard is: its face differs with and without the focus, only
+  // around the selected day.
+  void theGridShowsItsFocus() {
+    Program p;
+    QVERIFY(QTest::qWaitForWindowExposed(&p.window));
+    p.pick(1990, 6, 13);
+    p.child<QLineEdit>("Text1")->setFocus();
+    QTRY_VERIFY(!p.calendar()->hasFocus());
+    const QImage without = p.calendar()->grab().toImage();
+    p.calendar()->setFocus();
+    QTRY_VERIFY(p.calendar()->hasFocus());
+    const QImage with = p.calendar()->grab().toImage();
+    QVERIFY(with != without);
+    // 1990-06-13 is a Wednesday in the third row: every changed pixel lies in its cell.
+    const int cw = (p.calendar()->width() - 10) / 7 + 1;
+    const QRect cell(cw * 3 + 2, 46 + 28 * 2, cw, 28);
+    for (int y = 0; y < with.height(); ++y)
+      for (int x = 0; x < with.width(); ++x)
+        if (with.pixel(x, y) != without.pixel(x, y))
+          QVERIFY2(cell.adjusted(-1, -1, 1, 1).contains(x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+  }
+
+  // Tab goes round the form's controls in reading order, the grid first, and back to the grid;
+  // Shift+Tab the other way. The sex options are one stop, at the chosen one.
+  void tabGoesRoundTheFormInOrder() {
+    Program p;
+    QVERIFY(QTest::qWaitForWindowActive(&p.window));
+    p.child<QRadioButton>("Option1_2")->click();
+    const QStringList order{"Vestrel1", "Option1_2", "Combo2", "Combo3", "Text1", "Check1", "Check2",
+                            "Check_szhp", "Check3", "ComSheng", "ComXian", "Check4", "Command1", "Vestrel1"};
+    p.calendar()->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), p.calendar());
+    QStringList seen{QApplication::focusWidget()->objectName()};
+    for (int i = 1; i < order.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      seen << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(seen, order);
+    QStringList back{QApplication::focusWidget()->objectName()};
+    for (int i = 1; i < order.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+      back << QApplication::focusWidget()->objectName();
+    }
+    std::reverse(back.begin(), back.end());
+    QCOMPARE(back, order);
+    for (const char* name : {"Vestrel1", "Option1_1", "Option1_2", "Combo2", "Combo3", "Text1", "Check1",
+                             "Check2", "Check_szhp", "Check3", "ComSheng", "ComXian", "Check4", "Command1"})
+      QVERIFY2(!p.child<QWidget>(name)->accessibleName().isEmpty(), name);
+    // The grid's own lists take no focus: the control is one stop.
+    for (QWidget* inner : p.calendar()->findChildren<QWidget*>())
+      QVERIFY2(!(inner->focusPolicy() & Qt::TabFocus), qPrintable(inner->objectName()));
+  }
+
+  // Enter casts from every control of the form; inside an open list it picks the entry.
+  void enterCastsFromAnywhere_data() {
+    QTest::addColumn<QString>("control");
+    for (const char* name : {"Vestrel1", "Option1_1", "Combo2", "Combo3", "Text1", "Check1", "Check3",
+                             "ComSheng", "Check4", "Command1"})
+      QTest::newRow(name) << QString::fromLatin1(name);
+  }
+  void enterCastsFromAnywhere() {
+    QFETCH(QString, control);
+    Program p;
+    QVERIFY(QTest::qWaitForWindowActive(&p.window));
+    p.pick(1990, 6, 10);
+    QWidget* w = p.child<QWidget>(control.toLatin1().constData());
+    w->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), w);
+    QTest::keyClick(w, Qt::Key_Return);
+    QCOMPARE(p.window.documents().size(), 1);
+    QTest::keyClick(w, Qt::Key_Enter);
+    QCOMPARE(p.window.documents().size(), 2);
+  }
+  void enterInAnOpenListPicks() {
+    Program p;
+    QVERIFY(QTest::qWaitForWindowActive(&p.window));
+    auto* hours = p.child<QComboBox>("Combo2");
+    hours->setFocus();
+    hours->showPopup();
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(hours->view(), Qt::Key_Down);
+    QTest::keyClick(hours->view(), Qt::Key_Return);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(hours->currentText(), QStringLiteral("01时"));
+    QVERIFY(p.window.documents().isEmpty());
+  }
+
+  // Alt letters reach every control: the captions' own and those of the controls without one.
+  void altLettersReachEveryControl_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("control");
+    const struct { Qt::Key key; const char* control; } letters[] = {
+        {Qt::Key_D, "Vestrel1"}, {Qt::Key_N, "Option1_1"}, {Qt::Key_U, "Option1_2"}, {Qt::Key_S, "Combo2"},
+        {Qt::Key_M, "Combo3"},   {Qt::Key_X, "Text1"},     {Qt::Key_C, "Check1"},    {Qt::Key_L, "Check2"},
+        {Qt::Key_Z, "Check_szhp"}, {Qt::Key_T, "Check3"},  {Qt::Key_P, "ComSheng"},  {Qt::Key_K, "ComXian"},
+        {Qt::Key_J, "Check4"},   {Qt::Key_B, "Command1"}};
+    for (const auto& l : letters) QTest::newRow(l.control) << int(l.key) << QString::fromLatin1(l.control);
+  }
+  void altLettersReachEveryControl() {
+    QFETCH(int, key);
+    QFETCH(QString, control);
+    Program p;
+    QVERIFY(QTest::qWaitForWindowActive(&p.window));
+    p.pick(1990, 6, 10);
+    p.child<QLineEdit>("Text1")->setFocus();
+    if (control == QLatin1String("Text1")) p.calendar()->setFocus();
+    QWidget* target = p.child<QWidget>(control.toLatin1().constData());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::AltModifier);
+    if (control == QLatin1String("Command1")) {
+      QTRY_COMPARE(p.window.documents().size(), 1);
+    } else {
+      QTRY_COMPARE(QApplication::focusWidget(), target);
+    }
   }
 
   void reverseLookupPicksADateAndAnHour() {

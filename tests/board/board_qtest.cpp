@@ -76,6 +76,29 @@ class BoardTest : public QObject {
     QVERIFY(L("Label2")->isHidden());
   }
 
+  // The header names the moment each chart was cast, not when the board was made: the
+  // board's clock at the fill, or the cast time handed over with the chart (the report's).
+  void eachChartIsDatedWhenCast() {
+    QDateTime now(QDate(2026, 3, 1), QTime(8, 53, 36));
+    board = std::make_unique<AnalysisBoard>(nullptr, [&now] { return now; });
+    QCOMPARE(L("Label_date")->text(), QStringLiteral("求测日期 2026年03月01日 08:53:36"));
+    const struct {
+      QTime clock;
+      std::optional<vestrel::DateTime> castAt;
+      const char* shown;
+    } casts[] = {
+        {QTime(8, 55, 0), std::nullopt, "求测日期 2026年03月01日 08:55:00"},
+        {QTime(8, 57, 12), std::nullopt, "求测日期 2026年03月01日 08:57:12"},
+        {QTime(8, 59, 0), vestrel::DateTime::fromCivil(2026, 3, 1, 8, 58, 59), "求测日期 2026年03月01日 08:58:59"},
+        {QTime(9, 0, 0), vestrel::DateTime::fromCivil(2026, 3, 2, 0, 0, 1), "求测日期 2026年03月02日 00:00:01"},
+    };
+    for (const auto& c : casts) {
+      now.setTime(c.clock);
+      board->fillBoard(boardtest::chartOf({"己酉", "丙寅", "甲子", "辛未"}), request, "", 0, c.castAt);
+      QCOMPARE(L("Label_date")->text(), QString::fromUtf8(c.shown));
+    }
+  }
+
   void voidMonthBranchStaysBoldItalicThroughActivation() {
     ChartState s = boardtest::chartOf({"己酉", "甲戌", "甲子", "辛未"});
     board->fillBoard(s, request, "预测师甲", 0);
