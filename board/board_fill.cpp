@@ -112,21 +112,19 @@ BoardFill boardFill(const ChartState& s, const ChartRequest& r, std::string_view
 
   for (std::size_t k = 0; k < 9; ++k) {
     const LuckPillar& step = s.luckPillars[k];
-    const int pair = pairPosition(step.pillar);
     BoardLuckColumn& c = f.luck[k];
     c.tenGod = step.tenGod;
-    c.stem = StemNames[stemOfPair(pair)];
-    c.branch = BranchNames[branchOfPair(pair)];
-    c.branchVoid = isVoid(s, branchOfPair(pair));
+    c.stem = step.pillar.stem.name();
+    c.branch = step.pillar.branch.name();
+    c.branchVoid = s.voidBranches.contains(step.pillar.branch);
     c.startAge = std::to_string(step.startAge);
     c.startYear = std::to_string(step.startYear);
     c.endYear = std::to_string(step.endYear);
   }
   for (std::size_t n = 0; n < 90; ++n) {
     const AnnualPillar& a = s.annualPillars[n];
-    const int pair = pairPosition(a.pillar);
-    f.annual[n] = {std::to_string(a.age), std::string(StemNames[stemOfPair(pair)]),
-                   std::string(BranchNames[branchOfPair(pair)])};
+    f.annual[n] = {std::to_string(a.age), std::string(a.pillar.stem.name()),
+                   std::string(a.pillar.branch.name())};
   }
   return f;
 }
@@ -143,9 +141,8 @@ BoardMarks boardMarks(const ChartState& s) {
                                  p.hour.stem.number()};
   const std::array<int, 4> branches{p.year.branch.number(), p.month.branch.number(),
                                     p.day.branch.number(), p.hour.branch.number()};
-  const auto marksOf = [&](std::string_view pillar) {
-    const int pair = pairPosition(pillar);
-    const int stem = stemOfPair(pair), branch = branchOfPair(pair);
+  const auto marksOf = [&](vestrel::Pillar pillar) {
+    const int stem = pillar.stem.number(), branch = pillar.branch.number();
     PillarMarks m;
     for (int x : stems) m.stemReal = m.stemReal || x == stem;
     for (int x : branches) m.branchReal = m.branchReal || x == branch;

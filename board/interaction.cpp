@@ -225,7 +225,7 @@ InteractionReading readInteraction(const ChartState& chart, int cell) {
   const int k = cell / 10;
   const LuckPillar& luck = chart.luckPillars[static_cast<std::size_t>(k)];
   const AnnualPillar& year = chart.annualPillars[static_cast<std::size_t>(cell)];
-  const int luckPair = pairPosition(luck.pillar), yearPair = pairPosition(year.pillar);
+  const int luckPair = luck.pillar.cycleNumber(), yearPair = year.pillar.cycleNumber();
   const int LS = stemOfPair(luckPair), LB = branchOfPair(luckPair);
   const int AS = stemOfPair(yearPair), AB = branchOfPair(yearPair);
 
@@ -234,9 +234,9 @@ InteractionReading readInteraction(const ChartState& chart, int cell) {
   r.luckColumn = k;
   r.pointedYear = luck.startYear + cell % 10;
 
-  r.Label8 = "大运:" + std::string(luck.pillar) + " " + nayinOf(LS, LB) + "  从" +
+  r.Label8 = "大运:" + luck.pillar.text() + " " + nayinOf(LS, LB) + "  从" +
              std::to_string(luck.startYear) + "年至" + std::to_string(luck.endYear);
-  r.Label7 = "流年:" + std::string(year.pillar) + " " + nayinOf(AS, AB) + " " +
+  r.Label7 = "流年:" + year.pillar.text() + " " + nayinOf(AS, AB) + " " +
              std::to_string(r.pointedYear) + "年  命主" + std::to_string(year.age) + "岁";
 
   const std::string filler(BranchNames[c.isVoid(LB) ? AB : LB]);

@@ -188,7 +188,7 @@ CastResult castChart(const ChartRequest& request, vestrel::ChartCalendar& calend
     if (j > 60) j -= 60;
     if (j <= 0) j += 60;
     LuckPillar& step = s.luckPillars[static_cast<std::size_t>(i - 1)];
-    step.pillar = SixtyJiazi[j];
+    step.pillar = vestrel::Pillar::fromCycle(j);
     step.tenGod = TenGodTable[stemOfPair(j)][dayStem];
     step.startAge = s.luckStartYears + 1 + 10 * (i - 1);
     step.startYear = s.luckStartYear + 10 * (i - 1);
@@ -199,7 +199,7 @@ CastResult castChart(const ChartRequest& request, vestrel::ChartCalendar& calend
   for (int k = 0; k < 90; ++k) {
     AnnualPillar& a = s.annualPillars[static_cast<std::size_t>(k)];
     a.year = s.luckStartYear + k;
-    a.pillar = SixtyJiazi[pairOfYear(a.year)];
+    a.pillar = vestrel::Pillar::fromCycle(pairOfYear(a.year));
     a.age = s.luckStartYears + 1 + k;
     a.step = k / 10 + 1;
     a.row = k % 10 + 1;

@@ -55,7 +55,7 @@ inline FourPillars pillarTexts(const ChartPillars& p) {
 }
 
 struct LuckPillar {
-  std::string_view pillar;  // one of the sixty pairs
+  vestrel::Pillar pillar = vestrel::Pillar::fromCycle(1);
   std::string_view tenGod;  // ten god of its stem towards the day stem
   int startAge = 0;         // nominal age (the birth year counting as 1) in startYear
   int startYear = 0;
@@ -65,7 +65,7 @@ struct LuckPillar {
 struct AnnualPillar {
   int year = 0;
   int age = 0;              // nominal age in that year
-  std::string_view pillar;
+  vestrel::Pillar pillar = vestrel::Pillar::fromCycle(1);
   int step = 0;             // the luck step 1..9 it falls in
   int row = 0;              // its place 1..10 within that step
 };

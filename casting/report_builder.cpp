@@ -84,7 +84,7 @@ std::string luckLines(const ChartState& s) {
               years = "\r\n始于:";
   for (const LuckPillar& p : s.luckPillars) {
     gods.append(p.tenGod).append(blanks(6));
-    pillars.append(p.pillar).append(blanks(4));
+    pillars.append(p.pillar.text()).append(blanks(4));
     ages.append(std::to_string(p.startAge)).append(blanks(p.startAge >= 0 && p.startAge < 10 ? 7 : 6));
     years.append(std::to_string(p.startYear)).append(blanks(4));
   }
@@ -97,7 +97,7 @@ std::string annualGrid(const ChartState& s) {
   for (int r = 0; r < 10; ++r) {
     for (int step = 0; step < 9; ++step) {
       const AnnualPillar& a = s.annualPillars[static_cast<std::size_t>(10 * step + r)];
-      out.append(twoWide(a.age)).append(a.pillar).append(blanks(2));
+      out.append(twoWide(a.age)).append(a.pillar.text()).append(blanks(2));
     }
     out.append("\r\n").append(blanks(4));
   }
@@ -109,14 +109,14 @@ std::string annualFortune(const ChartState& s) {
   out.reserve(20000);
   for (int i = 1; i <= 9; ++i) {
     const LuckPillar& luck = s.luckPillars[static_cast<std::size_t>(i - 1)];
-    out.append("第").append(signed_(i)).append("步运:").append(luck.pillar).append("\r\n");
+    out.append("第").append(signed_(i)).append("步运:").append(luck.pillar.text()).append("\r\n");
     const int dayStem = s.pillars.day.stem.number();
-    const int luckGod = tenGodNumber(stemOfPair(pairPosition(luck.pillar)), dayStem);
+    const int luckGod = tenGodNumber(luck.pillar.stem.number(), dayStem);
     for (int k = 10 * (i - 1); k < 10 * i; ++k) {
       const AnnualPillar& a = s.annualPillars[static_cast<std::size_t>(k)];
       // The annual pillar is the pair of its year, so its stem follows from the year.
       const int annualGod = tenGodNumber(stemOfPair(pairOfYear(a.year)), dayStem);
-      out.append(signed_(a.year)).append(a.pillar).append("年  命主").append(signed_(a.age));
+      out.append(signed_(a.year)).append(a.pillar.text()).append("年  命主").append(signed_(a.age));
       out.append("岁 ").append(annualFortuneText(annualGod, luckGod)).append("\r\n");
     }
     out.append("\r\n");

@@ -93,14 +93,14 @@ std::string chartJson(const tess::ChartRequest& request, const tess::ChartState&
   j["jiaoyunDay"] = s.jiaoyunDay;
   Json luck = Json::array();
   for (const auto& step : s.luckPillars) {
-    luck.push_back(Json{{"pillar", std::string(step.pillar)}, {"tenGod", std::string(step.tenGod)},
+    luck.push_back(Json{{"pillar", step.pillar.text()}, {"tenGod", std::string(step.tenGod)},
                         {"startAge", step.startAge}, {"startYear", step.startYear},
                         {"endYear", step.endYear}});
   }
   j["luckPillars"] = std::move(luck);
   Json annual = Json::array();
   for (const auto& a : s.annualPillars) {
-    annual.push_back(Json{{"year", a.year}, {"age", a.age}, {"pillar", std::string(a.pillar)},
+    annual.push_back(Json{{"year", a.year}, {"age", a.age}, {"pillar", a.pillar.text()},
                           {"step", a.step}, {"row", a.row}});
   }
   j["annualPillars"] = std::move(annual);

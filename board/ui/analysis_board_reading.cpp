@@ -108,10 +108,9 @@ void AnalysisBoard::applyReading(const InteractionReading& r) {
 }
 
 QMenu* AnalysisBoard::showMonthlyPillars(int n, const QPoint& globalPos) {
-  if (n < 0 || n >= 90) return nullptr;
+  if (!chart_ || n < 0 || n >= 90) return nullptr;
   // The stem decides the months, whether the stem or the branch was clicked.
-  const QString caption = annualStems_[n]->text();
-  const int stem = stemNumber(caption.left(1).toStdString());
+  const int stem = chart_->annualPillars[static_cast<std::size_t>(n)].pillar.stem.number();
   const auto months = monthlyPillars(stem, pointedYear_, *calendar_);
   if (!months) return nullptr;
 

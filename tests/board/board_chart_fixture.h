@@ -12,7 +12,9 @@
 
 namespace tess::boardtest {
 
-inline std::string_view stablePair(std::string_view pillar) { return SixtyJiazi[pairPosition(pillar)]; }
+inline vestrel::Pillar pillarOf(std::string_view pillar) {
+  return vestrel::Pillar::fromCycle(pairPosition(pillar));
+}
 
 inline ChartState chartOf(const std::array<std::string, 4>& pillars, int luckStartYear = 2019,
                           int luckStartYears = 5) {
@@ -28,8 +30,8 @@ inline ChartState chartOf(const std::array<std::string, 4>& pillars, int luckSta
   const int month = pairPosition(pillars[1]);
   for (int i = 0; i < 9; ++i) {
     LuckPillar& p = s.luckPillars[i];
-    p.pillar = SixtyJiazi[(month + i) % 60 + 1];
-    p.tenGod = TenGodTable[stemOfPair(pairPosition(p.pillar))][dayStem];
+    p.pillar = vestrel::Pillar::fromCycle((month + i) % 60 + 1);
+    p.tenGod = TenGodTable[p.pillar.stem.number()][dayStem];
     p.startAge = luckStartYears + 1 + 10 * i;
     p.startYear = luckStartYear + 10 * i;
     p.endYear = p.startYear + 9;
@@ -38,7 +40,7 @@ inline ChartState chartOf(const std::array<std::string, 4>& pillars, int luckSta
     AnnualPillar& a = s.annualPillars[k];
     a.year = luckStartYear + k;
     a.age = luckStartYears + 1 + k;
-    a.pillar = SixtyJiazi[pairOfYear(a.year)];
+    a.pillar = vestrel::Pillar::fromCycle(pairOfYear(a.year));
     a.step = k / 10 + 1;
     a.row = k % 10 + 1;
   }
@@ -47,11 +49,11 @@ inline ChartState chartOf(const std::array<std::string, 4>& pillars, int luckSta
 
 // Luck step k + 1 set to `pillar`, annual cell n to `year`'s pillar.
 inline void setLuck(ChartState& s, int k, std::string_view pillar) {
-  s.luckPillars[k].pillar = stablePair(pillar);
+  s.luckPillars[k].pillar = pillarOf(pillar);
   s.luckPillars[k].tenGod = TenGodTable[stemOfPair(pairPosition(pillar))][s.pillars.day.stem.number()];
 }
 inline void setAnnual(ChartState& s, int n, std::string_view pillar) {
-  s.annualPillars[n].pillar = stablePair(pillar);
+  s.annualPillars[n].pillar = pillarOf(pillar);
 }
 
 }  // namespace tess::boardtest

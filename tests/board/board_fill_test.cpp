@@ -81,7 +81,7 @@ TEST(BoardFill, CaptionsOfACastChart) {
   EXPECT_EQ(f.patternAnalysis, "此八字:" + strengthText(s) + "\r\n\r\n" + liuqinText(s));
   EXPECT_EQ(f.tenGods[2], "日");
   EXPECT_EQ(f.yearSoundLine, "年柱纳音:" + std::string(s.nayin[0]));
-  for (int k = 0; k < 9; ++k) EXPECT_EQ(f.luck[k].stem + f.luck[k].branch, s.luckPillars[k].pillar);
+  for (int k = 0; k < 9; ++k) EXPECT_EQ(f.luck[k].stem + f.luck[k].branch, s.luckPillars[k].pillar.text());
   EXPECT_EQ(f.annual[0].age, std::to_string(s.annualPillars[0].age));
 }
 

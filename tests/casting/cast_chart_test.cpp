@@ -271,24 +271,24 @@ TEST(CastChart, LuckDirectionFollowsSexAndYearPolarity) {
   const ChartState woman = cast(request(1984, 3, 10, "08时", "00分", "女"));
   ASSERT_EQ(man.pillars.year.stem.name(), "甲");
   const int month = tess::pairPosition(man.pillars.month.text());
-  EXPECT_EQ(man.luckPillars[0].pillar, tess::SixtyJiazi[month + 1]);
-  EXPECT_EQ(woman.luckPillars[0].pillar, tess::SixtyJiazi[month - 1]);
-  EXPECT_EQ(man.luckPillars[8].pillar, tess::SixtyJiazi[month + 9]);
+  EXPECT_EQ(man.luckPillars[0].pillar.text(), tess::SixtyJiazi[month + 1]);
+  EXPECT_EQ(woman.luckPillars[0].pillar.text(), tess::SixtyJiazi[month - 1]);
+  EXPECT_EQ(man.luckPillars[8].pillar.text(), tess::SixtyJiazi[month + 9]);
 
   const ChartState wrapForward = cast(request(1988, 11, 15, "08时", "00分", "男"));
   ASSERT_EQ(wrapForward.pillars.month.text(), "癸亥");
-  EXPECT_EQ(wrapForward.luckPillars[0].pillar, "甲子");
+  EXPECT_EQ(wrapForward.luckPillars[0].pillar.text(), "甲子");
   const ChartState wrapBackward = cast(request(1988, 12, 15, "08时", "00分", "女"));
   ASSERT_EQ(wrapBackward.pillars.month.text(), "甲子");
-  EXPECT_EQ(wrapBackward.luckPillars[0].pillar, "癸亥");
-  EXPECT_EQ(wrapBackward.luckPillars[1].pillar, "壬戌");
+  EXPECT_EQ(wrapBackward.luckPillars[0].pillar.text(), "癸亥");
+  EXPECT_EQ(wrapBackward.luckPillars[1].pillar.text(), "壬戌");
   // A woman of a yin year goes forward.
   const ChartState yinWoman = cast(request(1985, 3, 10, "08时", "00分", "女"));
   ASSERT_EQ(yinWoman.pillars.year.stem.name(), "乙");
-  EXPECT_EQ(yinWoman.luckPillars[0].pillar,
+  EXPECT_EQ(yinWoman.luckPillars[0].pillar.text(),
             tess::SixtyJiazi[tess::pairPosition(yinWoman.pillars.month.text()) + 1]);
   for (const auto& p : man.luckPillars)
-    EXPECT_EQ(p.tenGod, tess::TenGodTable[tess::stemNumber(p.pillar.substr(0, 3))]
+    EXPECT_EQ(p.tenGod, tess::TenGodTable[p.pillar.stem.number()]
                                          [man.pillars.day.stem.number()]);
 }
 
@@ -298,10 +298,10 @@ TEST(CastChart, AnnualPillarsFollowTheYear) {
   const ChartState s = cast(request(1980, 6, 1, "08时", "00分"), calendar);
   ASSERT_EQ(s.luckStartYear, 1983);
   EXPECT_EQ(s.annualPillars[1].year, 1984);
-  EXPECT_EQ(s.annualPillars[1].pillar, "甲子");
+  EXPECT_EQ(s.annualPillars[1].pillar.text(), "甲子");
   EXPECT_EQ(s.annualPillars[1].age, 5);
   EXPECT_EQ(s.annualPillars[60].year, 2043);
-  EXPECT_EQ(s.annualPillars[60].pillar, "癸亥");  // 2040 mod 60 = 0 counts as 60
+  EXPECT_EQ(s.annualPillars[60].pillar.text(), "癸亥");  // 2040 mod 60 = 0 counts as 60
   EXPECT_EQ(s.annualPillars[60].step, 7);
   EXPECT_EQ(s.annualPillars[60].row, 1);
   EXPECT_EQ(s.annualPillars[89].step, 9);

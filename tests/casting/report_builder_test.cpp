@@ -111,7 +111,7 @@ ChartState syntheticChart(int luckStartYears) {
   s.luckStartYear = 2000;
   for (int i = 0; i < 9; ++i) {
     auto& p = s.luckPillars[static_cast<std::size_t>(i)];
-    p.pillar = tess::SixtyJiazi[i + 1];
+    p.pillar = vestrel::Pillar::fromCycle(i + 1);
     p.tenGod = tess::TenGodTable[tess::stemOfPair(i + 1)][1];
     p.startAge = luckStartYears + 1 + 10 * i;
     p.startYear = 2000 + 10 * i;
@@ -121,7 +121,7 @@ ChartState syntheticChart(int luckStartYears) {
     auto& a = s.annualPillars[static_cast<std::size_t>(k)];
     a.year = 2000 + k;
     a.age = luckStartYears + 1 + k;
-    a.pillar = tess::SixtyJiazi[tess::pairOfYear(a.year)];
+    a.pillar = vestrel::Pillar::fromCycle(tess::pairOfYear(a.year));
     a.step = k / 10 + 1;
     a.row = k % 10 + 1;
   }
