@@ -47,7 +47,7 @@ QString name(std::string_view s) { return qText(s); }
 QString godName(TenGod g) { return qText(tenGodName(g)); }
 QString stageText(Stage s) { return qText(stageName(s)); }
 
-QString relationItem(const Relation& r) {
+QString relationItem(const ChartRelation& r) {
   QStringList members;
   for (int i = 0; i < r.size; ++i) members << qText(positionName(r.members[static_cast<std::size_t>(i)]));
   return qText(relationText(r)) + QStringLiteral("(") + members.join(QStringLiteral("、")) + QStringLiteral(")");
@@ -209,11 +209,11 @@ double drawPalaces(Pass& pass, const ChartDetails& c, double x, double y) {
   return y + 28;
 }
 
-double drawRelations(Pass& pass, const std::vector<Relation>& relations, double x, double y, double width,
+double drawRelations(Pass& pass, const std::vector<ChartRelation>& relations, double x, double y, double width,
                      const QString& title, const QString& hint = {}) {
   y = pass.title(x, y, width, title, hint);
   QStringList items;
-  for (const Relation& r : relations) items << relationItem(r);
+  for (const ChartRelation& r : relations) items << relationItem(r);
   if (items.isEmpty()) items << QStringLiteral("无");
   return pass.flow(x + 4, y, width - 8, items, face(12)) + 2;
 }
