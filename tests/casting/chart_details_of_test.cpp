@@ -37,19 +37,19 @@ TEST(ChartDetailsOf, RandomBirthsAgreeWithTheCastAndTheBoard) {
     const std::string birth = r.pickedDate.toStringWithSeconds() + " " + std::to_string(r.hour);
 
     EXPECT_EQ(d.pillars[2].pillar, chart.pillars.day) << birth;
-    EXPECT_EQ(d.pillars[2].voidPair[0].number(), chart.voidBranch1) << birth;
-    EXPECT_EQ(d.pillars[2].voidPair[1].number(), chart.voidBranch2) << birth;
+    EXPECT_EQ(d.pillars[2].voidPair[0], chart.voidBranches.first) << birth;
+    EXPECT_EQ(d.pillars[2].voidPair[1], chart.voidBranches.second) << birth;
     for (int i = 0; i < 9; ++i) {
       const auto& mine = d.luck[static_cast<std::size_t>(i)];
       const auto& board = chart.luckPillars[static_cast<std::size_t>(i)];
-      EXPECT_EQ(mine.pillar.text(), board.pillar) << birth;
+      EXPECT_EQ(mine.pillar, board.pillar) << birth;
       EXPECT_EQ(mine.startYear, board.startYear) << birth;
       EXPECT_EQ(mine.startAge, board.startAge) << birth;
       EXPECT_EQ(shortName(mine.stemGod), board.tenGod) << birth;
       const auto years = tess::luckYears(d, i);
       for (int k = 0; k < 10; ++k) {
         const auto& annual = chart.annualPillars[static_cast<std::size_t>(10 * i + k)];
-        EXPECT_EQ(years[static_cast<std::size_t>(k)].pillar.text(), annual.pillar) << birth;
+        EXPECT_EQ(years[static_cast<std::size_t>(k)].pillar, annual.pillar) << birth;
         EXPECT_EQ(years[static_cast<std::size_t>(k)].year, annual.year) << birth;
         EXPECT_EQ(years[static_cast<std::size_t>(k)].age, annual.age) << birth;
       }
