@@ -13,13 +13,17 @@
 #include "board/ui/analysis_board.h"
 #include "cases/background_sync.h"
 #include "cases/ui/case_library_window.h"
+#include "casting/chart_details_of.h"
 #include "casting/chart_state.h"
+#include "details/ui/details_window.h"
 #include "reverse/birth_form_target.h"
 #include "reverse/ui/reverse_lookup_window.h"
+#include "shell/command_dispatcher.h"
 #include "shell/document_files.h"
 #include "shell/option_store.h"
 #include "shell/program_folder.h"
 #include "ui/qt_dates.h"
+#include "ui/qt_text.h"
 
 namespace tess {
 namespace {
@@ -34,9 +38,79 @@ void showOnBoard(MainWindow& window, BirthDataForm& form, const ChartRequest& re
   window.showAnalysisBoard();
 }
 
+constexpr char kDetailsKey[] = "miVDetails";
+
+DetailsWindow* detailsWindow(MainWindow& window) {
+  return window.findChild<DetailsWindow*>(QStringLiteral("专业细盘"));
+}
+
+// The person and the birth as the form gave them: "某君 男 1990年11月25日 08:30".
+QString detailsHeading(const ChartRequest& r) {
+  return qText(r.name) + QLatin1Char(' ') + qText(vestrel::sexText(r.sex)) +
+         QStringLiteral(" %1年%2月%3日 %4:%5")
+             .arg(r.pickedDate.year())
+             .arg(r.pickedDate.month())
+             .arg(r.pickedDate.day())
+             .arg(r.hour, 2, 10, QLatin1Char('0'))
+             .arg(r.minute, 2, 10, QLatin1Char('0'));
+}
+
+// Brings the window to the front, or only shows it where it is (behind the active window).
+void showDetails(MainWindow& window, DetailsWindow& details, bool toFront) {
+  QMdiSubWindow* sub = window.subWindowOf(&details);
+  if (!sub) return;
+  details.show();
+  sub->show();
+  if (toFront) {
+    sub->raise();
+    window.mdiArea()->setActiveSubWindow(sub);
+  }
+}
+
+// The window made and placed beside the birth-data form, sized to its page as far as the
+// workspace allows.
+DetailsWindow* makeDetailsWindow(MainWindow& window) {
+  auto* details = new DetailsWindow;
+  details->setPictureFolder(programFolder());
+  QMdiSubWindow* sub = window.addChildWindow(details, true);
+  sub->hide();
+  return details;
+}
+
+void placeDetails(MainWindow& window, DetailsWindow& details) {
+  QMdiSubWindow* sub = window.subWindowOf(&details);
+  const QMdiSubWindow* form = window.birthDataForm() ? window.subWindowOf(window.birthDataForm()) : nullptr;
+  const QPoint beside = form && !form->isHidden() ? QPoint(form->geometry().right() + 1, form->y()) : QPoint(0, 0);
+  const QSize area = window.mdiArea()->viewport()->size();
+  const QSize wanted = sub->sizeHint();  // the whole page with the window's frame
+  sub->resize(std::min(wanted.width(), area.width() - std::min(beside.x(), area.width() / 3)),
+              std::min(wanted.height(), area.height()));
+  window.placeWindow(sub, beside);
+}
+
 }  // namespace
 
+void wireDetailsWindow(MainWindow& window, BirthDataForm& form) {
+  CommandDispatcher& commands = window.commands();
+  const QString key = QString::fromLatin1(kDetailsKey);
+  commands.action(key)->setEnabled(false);  // until the first cast
+  commands.setHandler(key, [&window] {
+    if (DetailsWindow* details = detailsWindow(window)) showDetails(window, *details, true);
+  });
+  QObject::connect(&form, &BirthDataForm::chartCast, &window,
+                   [&window, key](const ChartRequest& request, const ChartState& chart) {
+                     DetailsWindow* details = detailsWindow(window);
+                     const bool first = !details;
+                     if (first) details = makeDetailsWindow(window);
+                     details->showChart(chartDetailsOf(request, chart), detailsHeading(request));
+                     if (first) placeDetails(window, *details);
+                     showDetails(window, *details, false);
+                     window.commands().action(key)->setEnabled(true);
+                   });
+}
+
 void wireBirthForm(MainWindow& window, BirthDataForm& form) {
+  wireDetailsWindow(window, form);
   QObject::connect(&form, &BirthDataForm::chartCast, &window,
                    [&window, &form](const ChartRequest& request, const ChartState& chart,
                                     vestrel::DateTime castAt) {

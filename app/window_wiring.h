@@ -20,6 +20,11 @@ MainWindow::ChildFactories childWindows();
 // dated with the moment of the cast. Options saved in the options window reach the form at once.
 void wireBirthForm(MainWindow& window, BirthDataForm& form);
 
+// The professional chart (专业细盘): made at the first cast, filled at each cast and shown beside
+// the birth-data form behind the analysis board; 视图 > 专业细盘 and its tool bring it to the
+// front. The command is unavailable until the first cast.
+void wireDetailsWindow(MainWindow& window, BirthDataForm& form);
+
 // The analysis board, kept hidden for the whole run: the main window's monthly-pillar menu
 // takes the year last pointed at on the board, and its entries move the birth-data form's
 // calendar to the month chosen.

@@ -7,7 +7,7 @@ namespace tess {
 namespace {
 
 // key, caption, tooltip, description, bar caption, glyph, checkable
-constexpr std::array<CommandInfo, 51> kCommands{{
+constexpr std::array<CommandInfo, 52> kCommands{{
     {"miFNew", "新建(&N)...", "新建一个文档", "", "", "新", false},
     {"miFOpen", "打开(&O)...", "打开一个已经存在的文档", "", "", "开", false},
     {"miFSave", "保存(&S)", "保存活动文档", "", "", "存", false},
@@ -28,6 +28,7 @@ constexpr std::array<CommandInfo, 51> kCommands{{
     {"miVWnl", "万年历(&W)", "显示/隐藏万年历窗口", "", "", "历", true},
     {"miVFtbz", "反推八字(&B)", "显示/隐藏反推八字窗口", "", "", "推", true},
     {"miVBoard", "命局分析(&A)", "显示/隐藏命局全面分析窗口", "", "", "析", true},
+    {"miVDetails", "专业细盘(&D)", "显示专业细盘窗口", "显示最近一次排盘的专业细盘:藏干、星运、神煞、宫位、刑冲合会、大运流年", "", "细", false},
     {"miVStandardToolbar", "工具栏(&T)", "显示/隐藏标准工具栏", "", "", "", true},
     {"miVFormatToolbar", "格式栏(&F)", "显示/隐藏格式栏", "", "", "", true},
     {"miVStatusBar", "状态栏(&S)", "显示/隐藏状态栏", "", "", "", true},
@@ -69,7 +70,7 @@ constexpr std::array<BandInfo, 16> kBands{{
      "miFPrintWord | miFExit"},
     {"mnuEdit", "编辑", BandKind::Popup, "miEUndo miERedo | miECut miECopy miEPaste | miEClear miESelectAll"},
     {"mnuView", "视图(&V)", BandKind::Popup,
-     "miVWnl miVFtbz miVBoard | miVStandardToolbar miVFormatToolbar miVStatusBar | miVOptions"},
+     "miVWnl miVFtbz miVBoard miVDetails | miVStandardToolbar miVFormatToolbar miVStatusBar | miVOptions"},
     {"mnuInsert", "插入(&I)", BandKind::Popup, "miIDate miITime | miIPicture"},
     {"mnuFormat", "格式(&O)", BandKind::Popup,
      "miFoFont | miFoBold miFoItalic miFoUnderline miFoWordFontColor | miFoLeft miFoCenter "
@@ -80,7 +81,7 @@ constexpr std::array<BandInfo, 16> kBands{{
     {"barStandard", "标准", BandKind::Toolbar,
      "miFNew miFOpen miFSave | miFPrint miFPrintWord | miEUndo miERedo | miECut miECopy miEPaste | miEClear "
      "miESelectAll | miIDate miITime miIPicture | miWNew miWTileH miWTileV miWCascade | miVWnl "
-     "miVFtbz | miWmingli miWKnowledge | miHInstructions miHQuestionF miHupdate"},
+     "miVFtbz miVDetails | miWmingli miWKnowledge | miHInstructions miHQuestionF miHupdate"},
     {"barFormat", "格式", BandKind::Toolbar,
      "miFoFontName miFoFontSize | miFoBold miFoItalic miFoUnderline miFoWordFontColor | miFoLeft "
      "miFoCenter miFoRight | miFoFrontColor miFoBackColor"},

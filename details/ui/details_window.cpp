@@ -110,6 +110,13 @@ DetailsWindow::~DetailsWindow() = default;
 
 QWidget* DetailsWindow::canvas() const { return canvas_; }
 
+QSize DetailsWindow::sizeHint() const {
+  const QMargins m = layout()->contentsMargins();
+  const int frame = 2 * scroll_->frameWidth();
+  return canvas_->size() + QSize(m.left() + m.right() + frame,
+                                 m.top() + m.bottom() + frame + layout()->spacing() + saveButton_->sizeHint().height());
+}
+
 void DetailsWindow::showChart(const ChartDetailsResult& chart, const QString& heading) {
   model_ = DetailsModel{chart, heading, 0, std::nullopt};
   if (chart.details) {

@@ -57,6 +57,8 @@ class DetailsWindow : public QWidget {
   void printTo(QPrinter& printer) const;
 
   QWidget* canvas() const;
+  // The whole page without scroll bars, with the buttons above it.
+  QSize sizeHint() const override;
   QString lastSavedPath() const { return lastSavedPath_; }
 
  signals:
