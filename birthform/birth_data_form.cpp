@@ -147,6 +147,7 @@ void BirthDataForm::build() {
   connect(provinceList_, &DropDownList::droppingDown, this, [this] { countyList_->setCurrentIndex(-1); });
   connect(provinceList_, &DropDownList::validated, this, &BirthDataForm::fillCountyList);
   connect(provinceList_, &QComboBox::activated, this, &BirthDataForm::fillCountyList);
+  connect(provinceList_, &QComboBox::activated, this, &BirthDataForm::clearWorldPlace);
 
   // The summary of the message line follows every change of the entries it names.
   connect(nameBox_, &QLineEdit::textChanged, this, &BirthDataForm::entriesChanged);
@@ -386,7 +387,35 @@ ChartRequest BirthDataForm::request() const {
   r.withAnnualFortune = annualFortuneBox_->isChecked();
   r.summerTime = summerTimeBox_->isChecked();
   r.precise = precise_;
+  if (worldPlace_) {
+    r.place = {};
+    r.worldPlace = worldPlace_;
+    r.useTrueSolar = true;
+    r.fold = fold_;
+    const vestrel::DateTime clock = r.pickedDate.addSeconds(r.hour * 3600 + r.minute * 60);
+    if (clock == recordedClock_) r.recordedOffset = recordedOffset_;
+  }
   return r;
+}
+
+void BirthDataForm::showWorldPlace() {
+  trueSolarBox_->setEnabled(!worldPlace_);
+  if (!worldPlace_) {
+    trueSolarBox_->setToolTip(QStringLiteral("勾选后排八字采用真太阳时，否则用北京时间"));
+    return;
+  }
+  trueSolarBox_->setChecked(true);
+  const WorldPlace& w = *worldPlace_;
+  trueSolarBox_->setToolTip(QStringLiteral("出生地 %1 %2(%3):按当地真太阳时排盘")
+                                .arg(QString::fromStdString(w.name), QString::fromStdString(w.country),
+                                     QString::fromStdString(w.zone)));
+}
+
+void BirthDataForm::clearWorldPlace() {
+  worldPlace_.reset();
+  fold_.reset();
+  recordedOffset_.reset();
+  showWorldPlace();
 }
 
 void BirthDataForm::showBirthData(const ChartRequest& r) {
@@ -408,6 +437,11 @@ void BirthDataForm::showBirthData(const ChartRequest& r) {
   } else {
     countyList_->clear();
   }
+  worldPlace_ = r.worldPlace;
+  fold_ = r.fold;
+  recordedOffset_ = r.recordedOffset;
+  recordedClock_ = r.pickedDate.date().addSeconds(r.hour * 3600 + r.minute * 60);
+  showWorldPlace();
 }
 
 const ChartState* BirthDataForm::chart() const { return hasChart_ ? chart_.get() : nullptr; }

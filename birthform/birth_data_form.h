@@ -106,6 +106,9 @@ class BirthDataForm : public QWidget, public BirthFormTarget {
   void entriesChanged();
   void trueSolarClicked(bool ticked);
   double calendarValue();
+  // A birth abroad, as a case cast again names it: true solar time ticked and locked.
+  void showWorldPlace();
+  void clearWorldPlace();
 
   component::ComponentHost calendarHost_;
   component::ComponentCalendar calendar_{calendarHost_};
@@ -115,6 +118,12 @@ class BirthDataForm : public QWidget, public BirthFormTarget {
   bool hasChart_ = false;
   bool precise_ = false;
   bool summaryFollows_ = false;  // the message line shows what the entries say
+  // The place abroad of the case shown, its fold, and the clock offset its cast applied, which
+  // holds only while the birth date and time are the case's own.
+  std::optional<WorldPlace> worldPlace_;
+  std::optional<places::Fold> fold_;
+  std::optional<places::ClockOffset> recordedOffset_;
+  vestrel::DateTime recordedClock_;
   Clock clock_;
 
   QGroupBox *sexFrame_, *hourFrame_;

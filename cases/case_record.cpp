@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <optional>
 
 #include "casting/chart_texts.h"
 #include "casting/request_place.h"
@@ -15,9 +16,69 @@ namespace {
 using json = nlohmann::ordered_json;
 constexpr int kRecordVersion = 1;
 
+// Copies o[key] into out when present; a value of another kind is an error.
+template <class T>
+void take(const json& o, const char* key, T& out) {
+  const auto it = o.find(key);
+  if (it == o.end() || it->is_null()) return;
+  out = it->get<T>();
+}
+
+// A birth abroad: the place, the fold and the offset the cast applied, so that a recast gives
+// the same chart whatever the city list or the time-zone database says by then. Mainland
+// records keep their form.
+void addWorldPlace(const ChartRequest& r, json& j) {
+  if (!r.worldPlace) return;
+  const WorldPlace& w = *r.worldPlace;
+  j["birthPlace"] = json{{"name", w.name},
+                         {"country", w.country},
+                         {"zone", w.zone},
+                         {"latitude", w.latitude},
+                         {"longitude", w.longitude}};
+  if (r.fold) j["fold"] = std::string(places::foldName(*r.fold));
+  if (r.recordedOffset) {
+    j["clockOffsetSeconds"] = r.recordedOffset->seconds;
+    j["clockSummerTime"] = r.recordedOffset->summerTime;
+    j["clockAbbreviation"] = r.recordedOffset->abbreviation;
+  }
+}
+
+std::optional<std::string> readWorldPlace(const json& r, ChartRequest& q) {
+  const auto p = r.find("birthPlace");
+  if (p == r.end() || p->is_null()) return std::nullopt;
+  if (!p->is_object()) return "birthPlace must be an object";
+  WorldPlace w;
+  take(*p, "name", w.name);
+  take(*p, "country", w.country);
+  take(*p, "zone", w.zone);
+  take(*p, "latitude", w.latitude);
+  take(*p, "longitude", w.longitude);
+  if (w.zone.empty()) return "birthPlace has no zone";
+  if (!(w.longitude >= -180 && w.longitude <= 180) || !(w.latitude >= -90 && w.latitude <= 90))
+    return "birthPlace has coordinates off the globe";
+  q.worldPlace = std::move(w);
+  q.useTrueSolar = true;
+  std::string fold;
+  take(r, "fold", fold);
+  if (!fold.empty()) {
+    q.fold = places::parseFold(fold);
+    if (!q.fold) return "fold must be earlier or later";
+  }
+  if (const auto o = r.find("clockOffsetSeconds"); o != r.end() && !o->is_null()) {
+    places::ClockOffset offset;
+    take(r, "clockOffsetSeconds", offset.seconds);
+    if (offset.seconds < -18 * 3600 || offset.seconds > 18 * 3600)
+      return "clockOffsetSeconds must lie within 18 hours";
+    take(r, "clockSummerTime", offset.summerTime);
+    take(r, "clockAbbreviation", offset.abbreviation);
+    q.recordedOffset = std::move(offset);
+  }
+  return std::nullopt;
+}
+
 json requestJson(const CaseRecord& c) {
   const ChartRequest& r = c.request;
-  return json{{"pickedDate", r.pickedDate.toString().substr(0, 10)},
+  json j{{"pickedDate", r.pickedDate.toString().substr(0, 10)},
               {"hourText", hourText(r.hour)},
               {"minuteText", minuteText(r.minute)},
               {"sex", std::string(vestrel::sexText(r.sex))},
@@ -31,6 +92,8 @@ json requestJson(const CaseRecord& c) {
               {"horizontalLayout", r.horizontalLayout},
               {"withBoneWeight", r.withBoneWeight},
               {"withAnnualFortune", r.withAnnualFortune}};
+  addWorldPlace(r, j);
+  return j;
 }
 
 json recordJson(const CaseRecord& c) {
@@ -46,13 +109,6 @@ json recordJson(const CaseRecord& c) {
               {"note", c.note}};
 }
 
-// Copies o[key] into out when present; a value of another kind is an error.
-template <class T>
-void take(const json& o, const char* key, T& out) {
-  const auto it = o.find(key);
-  if (it == o.end() || it->is_null()) return;
-  out = it->get<T>();
-}
 
 }  // namespace
 
@@ -70,6 +126,7 @@ bool CaseRecord::operator==(const CaseRecord& o) const {
 CaseRecord caseRecordOf(const ChartRequest& request, const ChartState& state) {
   CaseRecord c;
   c.request = request;
+  if (state.abroad) c.request.recordedOffset = state.clockOffset;
   c.summerTime = request.summerTime;
   c.precise = request.precise;
   c.pillars = pillarTexts(state.pillars);
@@ -130,6 +187,7 @@ std::optional<CaseRecord> caseFromJson(std::string_view text, std::string* error
       // An index is checked as a request cast from the command line checks it; -1 is none.
       if (q.place.countyIndex != -1)
         if (std::string problem = resolvePlace(q.place, true); !problem.empty()) return fail(problem);
+      if (const auto problem = readWorldPlace(*r, q)) return fail(*problem);
     }
     if (const auto p = j.find("pillars"); p != j.end() && p->is_object()) {
       take(*p, "year", c.pillars.year);
@@ -186,6 +244,11 @@ std::string birthText(const ChartRequest& r) {
 }
 
 std::string placeText(const ChartRequest& r) {
+  if (r.worldPlace) {
+    const WorldPlace& w = *r.worldPlace;
+    const std::string name = w.name.empty() ? w.zone : w.name;
+    return w.country.empty() ? name : name + "(" + w.country + ")";
+  }
   if (r.place.province.empty() && r.place.county.empty()) return {};
   return r.place.province + "--" + r.place.county;
 }

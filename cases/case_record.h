@@ -44,7 +44,7 @@ std::string joinTags(const std::vector<std::string>& tags);  // "a b c"
 
 // "1990-06-10 05:30": the birth date and the time of the request.
 std::string birthText(const ChartRequest& request);
-// "北京--北京", or empty without a place.
+// "北京--北京", "纽约市(美国)" for a birth abroad, or empty without a place.
 std::string placeText(const ChartRequest& request);
 
 // The stem or the branch of a pillar written as one of the sixty pairs (甲子); empty for any

@@ -8,6 +8,7 @@
 #include "casting/equation_of_time.h"
 #include "casting/gazetteer.h"
 #include "casting/summer_time.h"
+#include "casting/world_birth.h"
 #include "vocabulary/vocabulary.h"
 #include "reading/bone_weight.h"
 #include "reading/liuqin.h"
@@ -92,59 +93,70 @@ CastResult castChart(const ChartRequest& request, vestrel::ChartCalendar& calend
   // The chosen place. True solar time needs one: an index that names no place of the province
   // is refused like no place at all.
   std::optional<Place> place;
-  if (request.place.countyIndex >= 0)
+  if (!request.worldPlace && request.place.countyIndex >= 0)
     place = countyPlace(request.place.province, request.place.countyIndex);
-  if (request.useTrueSolar && !place)
+  if (!request.worldPlace && request.useTrueSolar && !place)
     return {CastResult::Kind::Refused, std::string(kTrueSolarNeedsPlaceMessage)};
 
   ChartState s;
+  s.precise = request.precise;
   const vestrel::CivilDate picked = request.pickedDate.civil();
-
-  // 1. Birth instant: a chosen minute 00 is computed as minute 01.
-  const int minute = request.minute == 0 ? 1 : request.minute;
-  s.birthInstant = request.pickedDate.addSeconds(request.hour * 3600 + minute * 60);
-
-  // A clock reading in summer time is an hour ahead of standard time; a reading the clock
-  // skipped or showed twice cannot be placed and is refused.
-  s.standardInstant = s.birthInstant;
-  if (request.summerTime) {
-    const ClockReading clock = readBeijingClock(s.birthInstant);
-    if (std::string problem = clockProblem(clock, s.birthInstant); !problem.empty())
+  if (request.worldPlace) {
+    if (std::string problem = timeWorldBirth(request, calendar, s); !problem.empty())
       return {CastResult::Kind::Refused, std::move(problem)};
-    s.standardInstant = clock.standard;
-    s.summerTimeMinutes = static_cast<int>((s.birthInstant.seconds() - clock.standard.seconds()) / 60);
-  }
+  } else {
+    // 1. Birth instant: a chosen minute 00 is computed as minute 01.
+    const int minute = request.minute == 0 ? 1 : request.minute;
+    s.birthInstant = request.pickedDate.addSeconds(request.hour * 3600 + minute * 60);
 
-  // 2. The 子 hour from 23:00 belongs to the next day; the lunar conversion rounds to the
-  // nearest day, so the afternoon is handed over a day early.
-  const int standardHour = s.standardInstant.hour();
-  s.pillarInstant = standardHour == 23 ? s.standardInstant.addDays(1) : s.standardInstant;
-  s.lunarArgument =
-      standardHour >= 12 && standardHour <= 22 ? s.standardInstant.addDays(-1) : s.standardInstant;
+    // A clock reading in summer time is an hour ahead of standard time; a reading the clock
+    // skipped or showed twice cannot be placed and is refused.
+    s.standardInstant = s.birthInstant;
+    if (request.summerTime) {
+      const ClockReading clock = readBeijingClock(s.birthInstant);
+      if (std::string problem = clockProblem(clock, s.birthInstant); !problem.empty())
+        return {CastResult::Kind::Refused, std::move(problem)};
+      s.standardInstant = clock.standard;
+      s.summerTimeMinutes = static_cast<int>((s.birthInstant.seconds() - clock.standard.seconds()) / 60);
+    }
 
-  if (place) {
-    s.placeChosen = true;
-    s.longitude = place->longitude;
-    s.latitude = place->latitude;
-    s.equationOfTimeSeconds = equationOfTimeSeconds(picked.day, picked.month);
-  }
+    // 2. The 子 hour from 23:00 belongs to the next day; the lunar conversion rounds to the
+    // nearest day, so the afternoon is handed over a day early.
+    const int standardHour = s.standardInstant.hour();
+    s.pillarInstant = standardHour == 23 ? s.standardInstant.addDays(1) : s.standardInstant;
+    s.lunarArgument =
+        standardHour >= 12 && standardHour <= 22 ? s.standardInstant.addDays(-1) : s.standardInstant;
 
-  // 3. True solar time.
-  if (request.useTrueSolar) {
-    s.solarCorrection = solarCorrectionMinutes(place->longitude, s.equationOfTimeSeconds);
-    s.trueSolarInstant = s.standardInstant.addSeconds(std::int64_t{s.solarCorrection} * 60);
-    const bool ziHour = s.trueSolarInstant.hour() == 23;
-    s.pillarInstant = ziHour ? s.trueSolarInstant.addDays(1) : s.trueSolarInstant;
-    s.trueSolarLunarDate = s.trueSolarInstant.date().addDays(ziHour ? 1 : 0);
-    s.trueSolarLunarDay = calendar.lunarDate(s.trueSolarLunarDate);
+    if (place) {
+      s.placeChosen = true;
+      s.longitude = place->longitude;
+      s.latitude = place->latitude;
+      s.equationOfTimeSeconds = equationOfTimeSeconds(picked.day, picked.month);
+    }
+
+    // 3. True solar time.
+    if (request.useTrueSolar) {
+      s.solarCorrection = solarCorrectionMinutes(place->longitude, s.equationOfTimeSeconds);
+      s.trueSolarInstant = s.standardInstant.addSeconds(std::int64_t{s.solarCorrection} * 60);
+      const bool ziHour = s.trueSolarInstant.hour() == 23;
+      s.pillarInstant = ziHour ? s.trueSolarInstant.addDays(1) : s.trueSolarInstant;
+      s.trueSolarLunarDate = s.trueSolarInstant.date().addDays(ziHour ? 1 : 0);
+      s.trueSolarLunarDay = calendar.lunarDate(s.trueSolarLunarDate);
+    }
+    s.lunarDate = calendar.lunarDate(s.lunarArgument);
+    if (const auto lunarHour = calendar.hourPillar(s.lunarArgument)) s.lunarHourBranch = lunarHour->branch;
+
+    // The instant itself, for the astronomical calendar: Beijing standard time.
+    s.beijingInstant = s.standardInstant;
+    s.utcInstant = s.standardInstant.addSeconds(-8 * 3600);
   }
-  s.lunarDate = calendar.lunarDate(s.lunarArgument);
-  if (const auto lunarHour = calendar.hourPillar(s.lunarArgument)) s.lunarHourBranch = lunarHour->branch;
 
   // 4. Pillars. A precise chart reads the year and month at the true birth instant against
-  // the exact terms; the 子 hour from 23:00 moves only its day and hour pillars.
-  s.precise = request.precise;
-  s.calendarInstant = !request.precise   ? s.pillarInstant
+  // the exact terms; the 子 hour from 23:00 moves only its day and hour pillars. A birth abroad
+  // reads them at the instant in Beijing time (the calendar gives the terms in Beijing time),
+  // local true solar time moving only its day and hour pillars.
+  s.calendarInstant = s.abroad             ? s.beijingInstant
+                      : !request.precise     ? s.pillarInstant
                       : request.useTrueSolar ? s.trueSolarInstant
                                              : s.standardInstant;
   const auto year = calendar.yearPillar(s.calendarInstant);

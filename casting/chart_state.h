@@ -13,6 +13,7 @@
 #include "calendar/stem_branch.h"
 #include "reading/chart_pillars.h"
 #include "reading/liuqin.h"
+#include "places/zone_clock.h"
 #include "reading/strength.h"
 
 namespace tess {
@@ -23,6 +24,17 @@ struct BirthPlace {
   std::string county;    // empty when no county is chosen
   int countyIndex = -1;  // entry (from 0) of the province's county list, -1 for none
   friend bool operator==(const BirthPlace&, const BirthPlace&) = default;
+};
+
+// A place of birth from the world's cities, or a zone and longitude given directly: the birth
+// time is what the local clock showed in that zone.
+struct WorldPlace {
+  std::string name;      // the city as shown; empty for a zone and longitude given directly
+  std::string country;
+  std::string zone;      // IANA zone, e.g. "America/New_York"
+  double latitude = 0;   // degrees north
+  double longitude = 0;  // degrees east
+  friend bool operator==(const WorldPlace&, const WorldPlace&) = default;
 };
 
 struct ChartRequest {
@@ -41,6 +53,14 @@ struct ChartRequest {
   // are then read at the true birth instant, the 子 hour moving only the day and hour pillars.
   bool precise = false;
   bool summerTime = false;        // 夏令时校正: a clock reading in summer time loses its hour
+  // A birth abroad: the clock is read in the place's zone (its own summer time included, so
+  // summerTime does not apply), and the chart is always cast at local true solar time.
+  std::optional<WorldPlace> worldPlace;
+  // Which instant a clock reading the zone skipped or showed twice means.
+  std::optional<places::Fold> fold;
+  // The offset a saved case applied: a recast reads the clock with it instead of the zone's
+  // history, so it gives the same chart whatever the time-zone database says today.
+  std::optional<places::ClockOffset> recordedOffset;
   friend bool operator==(const ChartRequest&, const ChartRequest&) = default;
 };
 
@@ -88,6 +108,17 @@ struct ChartState {
   vestrel::DateTime calendarInstant;
   int luckTermNumber = 0;             // 1, 3, .. 23; 0 when not worked out
   vestrel::DateTime luckTermInstant;
+
+  // Births abroad: the place, the offset its clock had and the instant in UTC and in Beijing
+  // time. birthInstant is the clock reading as entered and trueSolarInstant the local true
+  // solar time, which gives the day and hour pillars; the year and month pillars and the start
+  // of luck are read at beijingInstant (the instant compared with the term instants, which the
+  // calendar gives in Beijing time).
+  bool abroad = false;
+  WorldPlace worldPlace;
+  places::ClockOffset clockOffset;
+  vestrel::DateTime utcInstant;
+  vestrel::DateTime beijingInstant;
 
   ChartPillars pillars;  // the day stem is the day master
 

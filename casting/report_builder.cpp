@@ -136,6 +136,29 @@ std::string shortestDecimal(float value) {
   return buf;
 }
 
+// A birth abroad: the local clock with its lunar date, the instant in Beijing time (which the
+// year, month and start of luck are read at), local true solar time (day and hour), and the
+// place with its zone and the offset its clock had.
+std::string abroadBirthBlock(const ChartRequest& request, const ChartState& s,
+                             const std::string& sexMark) {
+  const WorldPlace& w = s.worldPlace;
+  std::string place = w.name.empty() ? std::string("经度 ") + shortestDecimal(s.longitude) : w.name;
+  if (!w.country.empty()) place += "(" + w.country + ")";
+  return "\r\n(当地时间)  公历 " + chineseDate(s.birthInstant) + hourText(request.hour) +
+         minuteText(request.minute) + blanks(2) + lunarDateText(s.lunarDate) + blanks(3) +
+         lunarHourBranchText(s) + "时" +
+         "\r\n(北京时间)  公历 " + chineseDate(s.beijingInstant) + " " +
+         clockTime(s.beijingInstant, false) + "  年柱、月柱与起运依此时刻" +
+         "\r\n(真太阳时)  公历 " + chineseDate(s.trueSolarInstant) + " " +
+         clockTime(s.trueSolarInstant, false) + blanks(4) + lunarDateText(s.trueSolarLunarDay) +
+         blanks(3) + std::string(s.pillars.hour.branch.name()) + "时" +
+         "\r\n" + sexMark + "  出生地:" + place + " 时区:" + w.zone + " " +
+         places::offsetText(s.clockOffset.seconds) +
+         (s.clockOffset.summerTime ? " 夏令时" : " 标准时") + " 经度:" +
+         shortestDecimal(s.longitude) + " 纬度:" + shortestDecimal(s.latitude) +
+         "  本地当日时差:" + std::to_string(s.solarCorrection) + "分";
+}
+
 std::vector<ReportInsertion> buildReport(const ChartRequest& request, const ChartState& s,
                                          std::string_view predictorInfo, DateTime now) {
   std::vector<ReportInsertion> out;
@@ -146,19 +169,23 @@ std::vector<ReportInsertion> buildReport(const ChartRequest& request, const Char
                      clockTime(now, true) + "\r\n" + "预测师  " + std::string(predictorInfo),
                  true});
   add("\r\n");
-  add("\r\n(北京时间)  公历 " + chineseDate(s.birthInstant) + hourText(request.hour) + minuteText(request.minute));
-  add(blanks(2) + lunarDateText(s.lunarDate) + blanks(3) + lunarHourBranchText(s) + "时");
   const std::string sexMark = request.sex == vestrel::Sex::Male ? "乾造 " : "坤造 ";
-  if (request.useTrueSolar) {
-    add("\r\n(真太阳时)  公历 " + chineseDate(s.trueSolarInstant) + " " +
-        clockTime(s.trueSolarInstant, false));
-    add(blanks(4) + lunarDateText(s.trueSolarLunarDay) + blanks(3) +
-        std::string(s.pillars.hour.branch.name()) + "时");
-    add("\r\n" + sexMark + "  出生地:" + request.place.province + "--" + request.place.county +
-        " 经度:" + shortestDecimal(s.longitude) + " 纬度:" + shortestDecimal(s.latitude) +
-        "  本地当日时差:" + std::to_string(s.solarCorrection) + "分");
+  if (s.abroad) {
+    add(abroadBirthBlock(request, s, sexMark));
   } else {
-    add("\r\n" + sexMark + "  出生地:" + request.place.province + "--" + request.place.county);
+    add("\r\n(北京时间)  公历 " + chineseDate(s.birthInstant) + hourText(request.hour) + minuteText(request.minute));
+    add(blanks(2) + lunarDateText(s.lunarDate) + blanks(3) + lunarHourBranchText(s) + "时");
+    if (request.useTrueSolar) {
+      add("\r\n(真太阳时)  公历 " + chineseDate(s.trueSolarInstant) + " " +
+          clockTime(s.trueSolarInstant, false));
+      add(blanks(4) + lunarDateText(s.trueSolarLunarDay) + blanks(3) +
+          std::string(s.pillars.hour.branch.name()) + "时");
+      add("\r\n" + sexMark + "  出生地:" + request.place.province + "--" + request.place.county +
+          " 经度:" + shortestDecimal(s.longitude) + " 纬度:" + shortestDecimal(s.latitude) +
+          "  本地当日时差:" + std::to_string(s.solarCorrection) + "分");
+    } else {
+      add("\r\n" + sexMark + "  出生地:" + request.place.province + "--" + request.place.county);
+    }
   }
   if (s.summerTimeMinutes != 0)
     add("\r\n(夏令时)  出生时钟为夏令时,已减去" + std::to_string(s.summerTimeMinutes) +

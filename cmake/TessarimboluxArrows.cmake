@@ -8,7 +8,7 @@
 # tests/arrows checks every #include of the sources against this list; tess_check_arrows()
 # checks every library's links when the build is configured.
 set(TESS_ROOMS
-  calendar vocabulary details data reading casting board reverse ui control
+  calendar vocabulary details data reading places casting board reverse ui control
   shell/io shell/rtf cases shell birthform board/ui reverse/ui cases/ui details/ui app cli)
 
 set(TESS_USES_calendar "")
@@ -16,7 +16,8 @@ set(TESS_USES_vocabulary calendar)
 set(TESS_USES_details vocabulary)
 set(TESS_USES_data vocabulary)
 set(TESS_USES_reading data vocabulary)
-set(TESS_USES_casting reading details)
+set(TESS_USES_places calendar)
+set(TESS_USES_casting reading details places)
 set(TESS_USES_board casting)
 set(TESS_USES_reverse vocabulary)
 set(TESS_USES_control calendar ui)
@@ -36,6 +37,7 @@ set(TESS_USES_cli board reverse shell/io shell/rtf control cases)
 # The room of each library and program.
 set(TESS_TARGET_ROOMS
   vestrel_calendar=calendar tess_vocabulary=vocabulary tess_details_core=details tess_details=details/ui tess_data=data tess_reading=reading
+  tess_places_clock=places tess_places_cities=places
   tess_casting_core=casting tess_board_core=board tess_reverse_core=reverse
   vestrel=control tess_component_host=control tess_ui=ui tess_io=shell/io tess_rtf=shell/rtf tess_shell=shell
   tess_cases_core=cases tess_cases_ui=cases/ui

@@ -68,9 +68,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What the program needs at run time beyond the libraries it links: its fonts (宋体 drawn as
 # AR PL UMing, the rest in Noto CJK), the icon themes of its tools and its own icon, and Qt's
-# Chinese translations of the standard dialogs, and the SQLite driver of the case library's index.
+# Chinese translations of the standard dialogs, the SQLite driver of the case library's index,
+# and for births abroad the world's cities (libgeonames0, with its Chinese names in
+# libgeonames-common), OpenCC's conversion tables and the tz database with its zone tables.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-arphic-uming, fonts-noto-cjk, adwaita-icon-theme, hicolor-icon-theme, qt6-translations-l10n, libqt6sql6-sqlite")
+    "fonts-arphic-uming, fonts-noto-cjk, adwaita-icon-theme, hicolor-icon-theme, qt6-translations-l10n, libqt6sql6-sqlite, libgeonames0, libgeonames-common, libopencc1.1, libopencc-data, tzdata")
 # Printing through the word processor.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libreoffice-writer")
 set(CPACK_STRIP_FILES ON)

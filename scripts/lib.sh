@@ -6,7 +6,8 @@ PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libgl-dev lib
           poppler-utils ccache x11-utils python3 libxtst6 xdotool
           qt6-svg-dev librsvg2-bin desktop-file-utils appstream hicolor-icon-theme groff-base
           dpkg-dev file util-linux libreoffice-writer-nogui liberfa-dev libhowardhinnant-date-dev
-          tzdata libqt6sql6-sqlite nlohmann-json3-dev)
+          tzdata libqt6sql6-sqlite nlohmann-json3-dev
+          libgeonames-dev libopencc-dev)
 
 install_missing() {
   local missing=()

@@ -1,6 +1,6 @@
-// Chart casting speed: one castChart per iteration, and castChart plus the full report text
-// (bone weight and annual fortune). Dates step through the range so that no single date's
-// path is measured alone.
+// Chart casting speed: one castChart per iteration, castChart plus the full report text (bone
+// weight and annual fortune), and castChart of a birth abroad. Dates step through the range so
+// that no single date's path is measured alone.
 #include <benchmark/benchmark.h>
 
 #include "calendar/engine.h"
@@ -41,6 +41,23 @@ void BM_CastChart(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CastChart);
+
+// The same charts born in New York: the clock read in America/New_York through the time-zone
+// database, the day and hour at local true solar time (target: at most 1.2 times BM_CastChart).
+void BM_CastChartAbroad(benchmark::State& state) {
+  vestrel::EngineCalendar calendar;
+  tess::ChartState chart;
+  std::int64_t i = 0;
+  const tess::WorldPlace newYork{"纽约市", "美国", "America/New_York", 40.7143, -74.006};
+  for (auto _ : state) {
+    tess::ChartRequest r = requestFor(i++, false);
+    r.worldPlace = newYork;
+    r.fold = places::Fold::Earlier;  // the odd skipped or repeated reading is cast too
+    benchmark::DoNotOptimize(tess::castChart(r, calendar, chart));
+    benchmark::DoNotOptimize(chart.luckPillars);
+  }
+}
+BENCHMARK(BM_CastChartAbroad);
 
 void BM_CastChartWithReport(benchmark::State& state) {
   vestrel::EngineCalendar calendar;

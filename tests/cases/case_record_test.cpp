@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "calendar/engine.h"
+#include "casting/cast_chart.h"
 #include "shell/rtf/rtf_reader.h"
 #include "shell/rtf/rtf_writer.h"
 
@@ -62,6 +64,54 @@ TEST(CaseRecordJson, CountyIndexIsAWholeNumberInTheList) {
   for (const char* good : {"0", "0.0", "-1"}) {
     std::string error;
     EXPECT_TRUE(caseFromJson(record(good), &error)) << good << ": " << error;
+  }
+}
+
+// A birth abroad keeps its place, fold and the offset the cast applied; a mainland record
+// keeps its old form, so records written before births abroad read back unchanged.
+TEST(CaseRecordJson, BirthAbroadRoundTripsAndMainlandKeepsItsForm) {
+  CaseRecord c = awkwardRecord();
+  c.request.place = {};
+  c.request.worldPlace = WorldPlace{"纽约市", "美国", "America/New_York", 40.71427, -74.00597};
+  c.request.fold = places::Fold::Later;
+  c.request.recordedOffset = places::ClockOffset{-4 * 3600, true, "EDT"};
+  const std::string json = toJson(c);
+  EXPECT_NE(json.find("\"birthPlace\":{\"name\":\"纽约市\",\"country\":\"美国\",\"zone\":\"America/New_York\""),
+            std::string::npos) << json;
+  EXPECT_EQ(caseFromJson(json), c);
+  EXPECT_EQ(caseFromJson(toEmbeddedJson(c)), c);
+  EXPECT_EQ(placeText(c.request), "纽约市(美国)");
+
+  const std::string mainland = toJson(awkwardRecord());
+  for (const char* key : {"birthPlace", "fold", "clockOffsetSeconds"})
+    EXPECT_EQ(mainland.find(key), std::string::npos) << key;
+}
+
+// northamerica: Rule US 1975, EDT in July.
+TEST(CaseRecordOf, BirthAbroadRecordsTheOffsetApplied) {
+  ChartRequest r = testing::request(1975, 7, 1, "15", "男", "某君");
+  r.worldPlace = WorldPlace{"纽约市", "美国", "America/New_York", 40.71427, -74.00597};
+  vestrel::EngineCalendar calendar(r.pickedDate.toAutomation());
+  ChartState state;
+  ASSERT_TRUE(castChart(r, calendar, state));
+  const CaseRecord c = caseRecordOf(r, state);
+  ASSERT_TRUE(c.request.recordedOffset);
+  EXPECT_EQ(*c.request.recordedOffset, (places::ClockOffset{-4 * 3600, true, "EDT"}));
+  EXPECT_EQ(c.request.worldPlace, r.worldPlace);
+}
+
+TEST(CaseRecordJson, BadBirthPlaceGivesAMessage) {
+  const char* const bad[] = {
+      "{\"request\": {\"birthPlace\": 5}}",
+      "{\"request\": {\"birthPlace\": {\"name\": \"x\"}}}",
+      "{\"request\": {\"birthPlace\": {\"zone\": \"Asia/Tokyo\", \"longitude\": 400}}}",
+      "{\"request\": {\"birthPlace\": {\"zone\": \"Asia/Tokyo\"}, \"fold\": \"soon\"}}",
+      "{\"request\": {\"birthPlace\": {\"zone\": \"Asia/Tokyo\"}, \"clockOffsetSeconds\": 999999}}",
+      "{\"request\": {\"birthPlace\": {\"zone\": 7}}}"};
+  for (const char* text : bad) {
+    std::string error;
+    EXPECT_FALSE(caseFromJson(text, &error)) << text;
+    EXPECT_FALSE(error.empty()) << text;
   }
 }
 

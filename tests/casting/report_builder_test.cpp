@@ -181,3 +181,28 @@ TEST(ReportLayout, CoordinatesInShortestDecimalForm) {
 }
 
 }  // namespace
+
+namespace {
+
+// A birth in New York (northamerica: Rule US 1975, EDT): the birth block names the local clock,
+// the Beijing time the year and month are read at, local true solar time, the place, its zone
+// and the offset that applied.
+TEST(ReportAbroad, BirthBlockNamesClockBeijingTimeTrueSolarTimeAndZone) {
+  ChartRequest r = request(1975, 7, 1, "15时", "30分", "男", "某君");
+  r.worldPlace = tess::WorldPlace{"纽约市", "美国", "America/New_York", 40.7143, -74.006};
+  const std::string text = reportOf(r, "");
+  const auto lineWith = [&](const std::string& head) {
+    const auto at = text.find(head);
+    if (at == std::string::npos) return std::string("(none)");
+    return text.substr(at, text.find("\r\n", at) - at);
+  };
+  EXPECT_EQ(lineWith("(当地时间)"), "(当地时间)  公历 1975年07月01日15时30分  农历 乙卯年五月廿二   申时");
+  EXPECT_EQ(lineWith("(北京时间)"), "(北京时间)  公历 1975年07月02日 03:30  年柱、月柱与起运依此时刻");
+  EXPECT_EQ(lineWith("(真太阳时)").substr(0, std::string("(真太阳时)  公历 1975年07月01日 14:").size()),
+            "(真太阳时)  公历 1975年07月01日 14:");
+  EXPECT_NE(lineWith("乾造").find("出生地:纽约市(美国) 时区:America/New_York UTC\u22124 夏令时 经度:-74.006 纬度:40.7143"),
+            std::string::npos)
+      << lineWith("乾造");
+}
+
+}  // namespace
