@@ -1,5 +1,7 @@
 #include "cast_request.h"
 
+#include <charconv>
+#include <cmath>
 #include <ctime>
 #include <fstream>
 
@@ -7,6 +9,7 @@
 #include "casting/chart_texts.h"
 #include "casting/gazetteer.h"
 #include "casting/request_place.h"
+#include "places/city_index.h"
 #include "request_line.h"
 
 namespace cli {
@@ -35,6 +38,56 @@ bool parseTime(std::string_view text, tess::ChartRequest& request) {
 }
 
 
+// A place abroad as the options or a request line name it: a city, or a zone with a longitude.
+struct WorldOptions {
+  std::optional<std::string> city, zone, fold;
+  std::optional<double> longitude, latitude;
+};
+
+std::optional<double> decimal(std::string_view text) {
+  double value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+    return std::nullopt;
+  return value;
+}
+
+// Sets the world place and fold of `r` from `o`; a message naming the problem, or empty. A
+// city is the best match of the world's cities; `note` then names the others it matched.
+std::string resolveWorldPlace(const WorldOptions& o, tess::ChartRequest& r, std::string& note) {
+  if (o.fold) {
+    r.fold = places::parseFold(*o.fold);
+    if (!r.fold) return "fold must be earlier or later: " + *o.fold;
+  }
+  if (!o.city && !o.zone && !o.longitude && !o.latitude) return {};
+  if (o.city && (o.zone || o.longitude || o.latitude))
+    return "a city names its own zone and coordinates: give either city or zone and longitude";
+  if (!r.place.province.empty() || !r.place.county.empty() || r.place.countyIndex >= 0)
+    return "a place abroad and a province exclude each other";
+  tess::WorldPlace place;
+  if (o.city) {
+    const auto found = places::CityIndex::world().search(*o.city, 6);
+    if (found.empty()) return "no city matches \"" + *o.city + "\"";
+    const places::City& c = *found.front();
+    place = {c.name, c.country, c.zone, c.latitude, c.longitude};
+    if (found.size() > 1) {
+      note = "city \"" + *o.city + "\": took " + c.label() + " (" + c.zone + "); also matched:";
+      for (std::size_t k = 1; k < found.size(); ++k)
+        note += (k > 1 ? "; " : " ") + found[k]->label() + " (" + found[k]->zone + ")";
+    }
+  } else {
+    if (!o.zone || !o.longitude) return "zone and longitude go together (latitude is optional)";
+    if (*o.longitude < -180 || *o.longitude > 180) return "longitude must lie from -180 to 180";
+    if (o.latitude && (*o.latitude < -90 || *o.latitude > 90))
+      return "latitude must lie from -90 to 90";
+    place.zone = *o.zone;
+    place.longitude = *o.longitude;
+    place.latitude = o.latitude.value_or(0);
+  }
+  r.worldPlace = std::move(place);
+  r.useTrueSolar = true;  // a birth abroad is always cast at local true solar time
+  return {};
+}
 
 }  // namespace
 
@@ -45,6 +98,7 @@ std::optional<CastRequest> castRequestFromJson(std::string_view line, std::strin
   tess::ChartRequest& r = job.request;
   bool haveDate = false, haveHour = false, haveSex = false, countyIndexGiven = false;
   std::string hour, minute = "00分", sex;  // the form's texts, read once all are known
+  WorldOptions world;
   for (const auto& [key, value] : members->items()) {
     const auto text = [&](std::string& out) {
       if (!value.is_string()) return error = "\"" + key + "\" must be a text", false;
@@ -83,7 +137,17 @@ std::optional<CastRequest> castRequestFromJson(std::string_view line, std::strin
     else if (key == "withBoneWeight") ok = flag(r.withBoneWeight);
     else if (key == "withAnnualFortune") ok = flag(r.withAnnualFortune);
     else if (key == "details") ok = flag(job.details);
-    else if (key == "countyIndex") {
+    else if (key == "city" || key == "zone" || key == "fold") {
+      std::string t;
+      ok = text(t);
+      (key == "city" ? world.city : key == "zone" ? world.zone : world.fold) = t;
+    } else if (key == "longitude" || key == "latitude") {
+      if (!value.is_number()) {
+        error = "\"" + key + "\" must be a number";
+        return std::nullopt;
+      }
+      (key == "longitude" ? world.longitude : world.latitude) = value.get<double>();
+    } else if (key == "countyIndex") {
       const std::optional<int> index = value.is_number() ? tess::wholeIndex(value.get<double>()) : std::nullopt;
       if (!index) {
         error = "countyIndex must be a whole number";
@@ -123,6 +187,7 @@ std::optional<CastRequest> castRequestFromJson(std::string_view line, std::strin
     return std::nullopt;
   }
   error = tess::resolvePlace(r.place, countyIndexGiven);
+  if (error.empty()) error = resolveWorldPlace(world, r, job.note);
   if (error.empty()) error = tess::requestProblem(r);
   if (error.empty()) error = tess::readRequestTexts(hour, minute, sex, r);
   if (!error.empty()) return std::nullopt;
@@ -140,6 +205,7 @@ std::optional<CastRequest> castRequestFromArgs(const std::vector<std::string>& a
   r.name = "某君";
   bool haveDate = false, haveTime = false, haveSex = false;
   std::optional<std::string> predictor, optionsFile;
+  WorldOptions world;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     const auto next = [&](std::string& out) {
@@ -157,7 +223,8 @@ std::optional<CastRequest> castRequestFromArgs(const std::vector<std::string>& a
     else if (a == "--details") job.details = true;
     else if (a == "--date" || a == "--time" || a == "--sex" || a == "--name" ||
              a == "--province" || a == "--county" || a == "--predictor" || a == "--format" ||
-             a == "--clock" || a == "--options") {
+             a == "--clock" || a == "--options" || a == "--city" || a == "--zone" ||
+             a == "--longitude" || a == "--latitude" || a == "--fold") {
       if (!next(v)) return fail(a + " needs a value");
       if (a == "--date") {
         const auto d = DateTime::parse(v);
@@ -180,6 +247,16 @@ std::optional<CastRequest> castRequestFromArgs(const std::vector<std::string>& a
         r.place.province = v;
       } else if (a == "--county") {
         r.place.county = v;
+      } else if (a == "--city") {
+        world.city = v;
+      } else if (a == "--zone") {
+        world.zone = v;
+      } else if (a == "--fold") {
+        world.fold = v;
+      } else if (a == "--longitude" || a == "--latitude") {
+        const auto degrees = decimal(v);
+        if (!degrees) return fail(a + " must be a number of degrees: " + v);
+        (a == "--longitude" ? world.longitude : world.latitude) = *degrees;
       } else if (a == "--predictor") {
         predictor = v;
       } else if (a == "--options") {
@@ -201,6 +278,8 @@ std::optional<CastRequest> castRequestFromArgs(const std::vector<std::string>& a
   if (!haveSex) return fail("--sex is missing");
   if (!r.place.county.empty() && r.place.province.empty()) return fail("--county needs --province");
   if (std::string problem = tess::resolvePlace(r.place, false); !problem.empty()) return fail(problem);
+  if (std::string problem = resolveWorldPlace(world, r, job.note); !problem.empty())
+    return fail(problem);
   if (std::string problem = tess::requestProblem(r); !problem.empty()) return fail(problem);
   if (!job.clock) job.clock = localNow();
   if (optionsFile) {

@@ -20,11 +20,13 @@ struct CastRequest {
   CastFormat format = CastFormat::Json;
   std::optional<vestrel::DateTime> clock;  // the time the report header names
   bool details = false;  // the JSON chart carries its professional chart
+  std::string note;  // for standard error: the other cities a --city or "city" matched
 };
 
 // cast's options (--date --time --sex --name --province --county --true-solar --bone --fortune
 // --horizontal --predictor --options --clock --format --precise
-// --summer-time --details); a message naming the first problem.
+// --summer-time --details --city --zone --longitude --latitude --fold); a message naming the
+// first problem.
 // Without --clock the clock is the local time now.
 std::optional<CastRequest> castRequestFromArgs(const std::vector<std::string>& args,
                                                std::string& error);

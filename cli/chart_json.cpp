@@ -43,7 +43,7 @@ Json optionalText(const std::optional<std::string>& text) {
 
 std::string chartJson(const tess::ChartRequest& request, const tess::ChartState& s,
                       const tess::ChartDetails* details) {
-  const bool solar = request.useTrueSolar;
+  const bool solar = request.useTrueSolar || s.abroad;
   Json j = Json::object();
   j["birthInstant"] = dateTime(s.birthInstant);
   j["lunarArgument"] = dateTime(s.lunarArgument);
@@ -55,6 +55,20 @@ std::string chartJson(const tess::ChartRequest& request, const tess::ChartState&
   if (request.summerTime) {
     j["summerTimeMinutes"] = s.summerTimeMinutes;
     j["standardInstant"] = dateTime(s.standardInstant);
+  }
+  // A birth abroad: the place, the clock's offset and the instant three ways.
+  if (s.abroad) {
+    const tess::WorldPlace& w = s.worldPlace;
+    j["birthPlace"] = Json{{"name", w.name},
+                           {"country", w.country},
+                           {"zone", w.zone},
+                           {"latitude", jsonNumber(w.latitude)},
+                           {"longitude", jsonNumber(w.longitude)}};
+    j["clockOffsetSeconds"] = s.clockOffset.seconds;
+    j["clockSummerTime"] = s.clockOffset.summerTime;
+    j["utcInstant"] = dateTime(s.utcInstant);
+    j["beijingInstant"] = dateTime(s.beijingInstant);
+    j["localTrueSolarInstant"] = dateTime(s.trueSolarInstant);
   }
   if (s.precise) {
     j["precise"] = true;

@@ -57,6 +57,7 @@ std::string answerLine(const std::string& line, int cell) {
   std::string error;
   const auto parsed = cli::castRequestFromJson(line, error);
   if (!parsed) return cli::oneFieldJson("error", error);
+  if (!parsed->note.empty()) std::cerr << "tessarimbolux-cli " << kName << ": " << parsed->note << "\n";
   const auto [answer, status] = readCell(parsed->request, cell, parsed->details);
   return status == 0 ? answer : cli::oneFieldJson(status == 1 ? "refused" : "error", answer);
 }
@@ -78,6 +79,7 @@ int runBoard(const std::vector<std::string>& args) {
   std::string error;
   const auto parsed = cli::castRequestFromArgs(options, error);
   if (!parsed) return cli::usageError(kName, error);
+  if (!parsed->note.empty()) std::cerr << "tessarimbolux-cli " << kName << ": " << parsed->note << "\n";
   const auto [answer, status] = readCell(parsed->request, cell, parsed->details);
   if (status == 2) return cli::usageError(kName, answer);
   std::cout << (status == 1 ? cli::oneFieldJson("refused", answer) : answer) << '\n';

@@ -65,6 +65,7 @@ std::string answerLine(const std::string& line, vestrel::DateTime batchStart) {
   std::string error;
   auto job = cli::castRequestFromJson(line, error);
   if (!job) return cli::oneFieldJson("error", error);
+  if (!job->note.empty()) std::cerr << "tessarimbolux-cli " << kName << ": " << job->note << "\n";
   if (!job->clock) job->clock = batchStart;
   const auto [answer, status] = cast(*job);
   if (status == 2 || status == 3) return cli::oneFieldJson("error", answer);
@@ -89,6 +90,7 @@ int runCast(const std::vector<std::string>& args) {
   std::string error;
   const auto job = cli::castRequestFromArgs(args, error);
   if (!job) return cli::usageError(kName, error);
+  if (!job->note.empty()) std::cerr << "tessarimbolux-cli " << kName << ": " << job->note << "\n";
 
   auto [answer, status] = cast(*job);
   if (status == 2) return cli::usageError(kName, answer);

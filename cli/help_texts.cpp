@@ -56,6 +56,7 @@ const char kCast[] =
     "         [--province P --county C] [--true-solar] [--bone] [--fortune] [--horizontal]\n"
     "         [--predictor TEXT] [--options FILE] [--clock \"YYYY-MM-DD HH:MM:SS\"]\n"
     "         [--format json|report|rtf] [--precise] [--summer-time] [--details]\n"
+    "         [--city NAME | --zone ZONE --longitude DEG [--latitude DEG]] [--fold earlier|later]\n"
     "       tessarimbolux-cli cast < requests.jsonl\n\n"
     "Casts a Four-Pillars chart and prints it as one JSON object (default), as the report\n"
     "text exactly as the report document holds it (UTF-8, \\r\\n line breaks), or as the\n"
@@ -76,11 +77,20 @@ const char kCast[] =
     "                 shenGong, relations [{kind, members, text}], elements and elementShares\n"
     "                 (keyed 木 火 土 金 水), luck [{pillar, startYear, startAge, stemGod,\n"
     "                 branchGod, stage}] and minorLuck [{age, year, pillar}]. A chart whose\n"
-    "                 details cannot be computed answers {\"error\": MESSAGE}.\n\n"
+    "                 details cannot be computed answers {\"error\": MESSAGE}.\n"
+    "  --city         a birth abroad (or in Hong Kong, Macao, Taiwan): the best match of the\n"
+    "                 world's cities (see the places command); a note on standard error names\n"
+    "                 the others. The time is the local clock's, read in the city's zone with\n"
+    "                 its history; day and hour pillars from local true solar time, year,\n"
+    "                 month and start of luck from the instant\n"
+    "  --zone --longitude [--latitude]  the same for a place given by its IANA zone and\n"
+    "                 coordinates (degrees east and north)\n"
+    "  --fold         a local time the clock skipped or showed twice: the earlier or the\n"
+    "                 later of its two instants (refused without it)\n\n"
     "Without --date, each line of standard input is one JSON request with the ChartRequest\n"
     "fields (pickedDate as \"YYYY-MM-DD\", hourText, minuteText, sex, name, useTrueSolar,\n"
     "provinceText, countyText, countyIndex, horizontalLayout, withBoneWeight, withAnnualFortune,\n"
-    "precise, summerTime)\n"
+    "precise, summerTime, city, zone, longitude, latitude, fold)\n"
     "and optional \"format\" (\"json\", \"report\" or \"rtf\"), \"predictorInfo\", \"clock\" and\n"
     "\"details\" (true as --details).\n"
     "Each line answers with one JSON value: the chart, {\"report\": TEXT}, {\"rtf\": TEXT},\n"
@@ -126,5 +136,14 @@ const char kTerm[] =
     "\"error: line L: MESSAGE\" and the rest go on; the exit status is then 1.\n"
     "  --precise  the astronomical calendar: the instant the Sun's apparent longitude reaches\n"
     "             the term's angle, as \"YYYY-MM-DD HH:MM:SS\" (Beijing time)\n";
+
+const char kPlaces[] =
+    "Usage: tessarimbolux-cli places QUERY [--limit N]\n\n"
+    "Lists the cities of the world whose name holds QUERY (Chinese in either script, or\n"
+    "English, in any case), best match first: exact names, then names beginning with it, then\n"
+    "the rest; within each, a zone's principal city first, then by population. One JSON object\n"
+    "a line: name, englishName, state, country, countryCode, zone, latitude, longitude,\n"
+    "population, principal, label. At most N lines (default 20). Exit status 1 when nothing\n"
+    "matches.\n";
 
 }  // namespace cli::help

@@ -8,6 +8,7 @@ extern const char kCalendar[];
 extern const char kCalendarImage[];
 extern const char kCast[];
 extern const char kComponent[];
+extern const char kPlaces[];
 extern const char kReverse[];
 extern const char kRtf2txt[];
 extern const char kTerm[];

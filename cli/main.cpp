@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "cli_command.h"
+#include "places/city_index.h"
 #include "tessarimbolux_version.h"
 
 namespace {
@@ -18,6 +19,7 @@ void printHelp(std::ostream& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  places::useChineseCatalogues();  // the world's cities named in Chinese
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
     printHelp(std::cout);
