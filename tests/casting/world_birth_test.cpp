@@ -101,12 +101,12 @@ TEST(WorldBirth, TrueSolarTimeIsInstantPlusLongitudePlusEquation) {
 TEST(WorldBirth, SkippedClockIsRefusedUntilAFoldPicks) {
   ChartRequest r = request(kNewYork, DateTime::fromCivil(2007, 3, 11, 2, 30));
   ChartState s;
-  s.liuqinText = "kept";
+  s.boneText = "kept";
   const CastResult refused = castIn(r, s);
   EXPECT_EQ(refused.kind, CastResult::Kind::Refused);
   EXPECT_NE(refused.message.find("较早的时刻"), std::string::npos);
   EXPECT_NE(refused.message.find("较晚的时刻"), std::string::npos);
-  EXPECT_EQ(s.liuqinText, "kept");
+  EXPECT_EQ(s.boneText, "kept");
   r.fold = places::Fold::Later;
   EXPECT_EQ(cast(r).utcInstant.toString(), "2007-03-11 07:30");
   r.fold = places::Fold::Earlier;
