@@ -46,13 +46,13 @@ bool isStem(std::string_view c) { return stemIx(c) >= 0; }
 
 // Groups "甲戊庚 丑未, 乙己 子申": the stems (or branches) before the blank map to the
 // characters after it.
-std::vector<std::pair<std::vector<std::string_view>, std::vector<std::string_view>>> groups(std::string_view spec) {
+std::vector<std::pair<std::vector<std::string_view>, std::vector<std::string_view>>> groups(std::string_view table) {
   std::vector<std::pair<std::vector<std::string_view>, std::vector<std::string_view>>> out;
   std::size_t start = 0;
-  while (start < spec.size()) {
-    std::size_t end = spec.find(", ", start);
-    if (end == std::string_view::npos) end = spec.size();
-    const std::string_view group = spec.substr(start, end - start);
+  while (start < table.size()) {
+    std::size_t end = table.find(", ", start);
+    if (end == std::string_view::npos) end = table.size();
+    const std::string_view group = table.substr(start, end - start);
     const std::size_t blank = group.find(' ');
     out.push_back({chars(group.substr(0, blank)), chars(group.substr(blank + 1))});
     start = end + 2;
@@ -61,9 +61,9 @@ std::vector<std::pair<std::vector<std::string_view>, std::vector<std::string_vie
 }
 
 using BranchSets = std::array<std::uint16_t, 10>;  // by stem, bit per branch
-BranchSets stemGroups(std::string_view spec) {
+BranchSets stemGroups(std::string_view table) {
   BranchSets sets{};
-  for (const auto& [keys, values] : groups(spec))
+  for (const auto& [keys, values] : groups(table))
     for (auto k : keys)
       for (auto v : values) sets[static_cast<std::size_t>(stemIx(k))] |= static_cast<std::uint16_t>(1u << branchIx(v));
   return sets;
@@ -151,15 +151,15 @@ struct Table {
     for (auto c : chars(list)) out.push_back(branchIx(c));
     return out;
   }
-  static std::array<int, 12> stemByGroup(std::string_view spec) {
+  static std::array<int, 12> stemByGroup(std::string_view table) {
     std::array<int, 12> out{};
-    for (const auto& [keys, values] : groups(spec))
+    for (const auto& [keys, values] : groups(table))
       for (auto k : keys) out[static_cast<std::size_t>(branchIx(k))] = stemIx(values[0]);
     return out;
   }
-  static std::array<std::uint64_t, 12> sheByMonth(std::string_view spec) {
+  static std::array<std::uint64_t, 12> sheByMonth(std::string_view table) {
     std::array<std::uint64_t, 12> out{};
-    for (const auto& [keys, values] : groups(spec))
+    for (const auto& [keys, values] : groups(table))
       for (auto k : keys) out[static_cast<std::size_t>(branchIx(k))] = pairSet(std::string(values[0]) + std::string(values[1]));
     return out;
   }
