@@ -83,6 +83,29 @@ void interpretPillars(ChartState& s) {
              NayinNames[hourPair]};
 }
 
+void fillLuckAndAnnualPillars(ChartState& s, vestrel::Sex sex) {
+  const int dayStem = s.pillars.day.stem.number();
+  const bool forward = (sex == vestrel::Sex::Male) == s.pillars.year.stem.isYang();
+  const int monthPair = s.pillars.month.cycleNumber();
+  for (int i = 1; i <= 9; ++i) {
+    const int j = vestrel::cyclic(forward ? monthPair + i : monthPair - i, 60);
+    LuckPillar& step = s.luckPillars[static_cast<std::size_t>(i - 1)];
+    step.pillar = vestrel::Pillar::fromCycle(j);
+    step.tenGod = TenGodTable[stemOfPair(j)][dayStem];
+    step.startAge = s.luckStartYears + 1 + 10 * (i - 1);
+    step.startYear = s.luckStartYear + 10 * (i - 1);
+    step.endYear = step.startYear + 9;
+  }
+  for (int k = 0; k < 90; ++k) {
+    AnnualPillar& a = s.annualPillars[static_cast<std::size_t>(k)];
+    a.year = s.luckStartYear + k;
+    a.pillar = vestrel::Pillar::fromCycle(pairOfYear(a.year));
+    a.age = s.luckStartYears + 1 + k;
+    a.step = k / 10 + 1;
+    a.row = k % 10 + 1;
+  }
+}
+
 CastResult castChart(const ChartRequest& request, vestrel::ChartCalendar& calendar,
                      ChartState& state) {
   state.monthVoid = false;
@@ -187,35 +210,13 @@ CastResult castChart(const ChartRequest& request, vestrel::ChartCalendar& calend
   s.luckStartYear = picked.year + s.luckStartYears;
 
   interpretPillars(s);
-  const int dayStem = s.pillars.day.stem.number();
-  const int monthPair = s.pillars.month.cycleNumber();
 
-  // 9. Luck pillars, forward for a yang year of a man or a yin year of a woman.
-  const bool yangYear = s.pillars.year.stem.isYang();
-  const bool forward = (request.sex == vestrel::Sex::Male) == yangYear;
+  // 9. and 10. Luck pillars, forward for a yang year of a man or a yin year of a woman, and
+  // the annual pillars under them.
+  const bool forward = (request.sex == vestrel::Sex::Male) == s.pillars.year.stem.isYang();
   if (request.precise)
     std::tie(s.luckTermNumber, s.luckTermInstant) = luckTerm(calendar, s.calendarInstant, forward);
-  for (int i = 1; i <= 9; ++i) {
-    int j = forward ? monthPair + i : monthPair - i;
-    if (j > 60) j -= 60;
-    if (j <= 0) j += 60;
-    LuckPillar& step = s.luckPillars[static_cast<std::size_t>(i - 1)];
-    step.pillar = vestrel::Pillar::fromCycle(j);
-    step.tenGod = TenGodTable[stemOfPair(j)][dayStem];
-    step.startAge = s.luckStartYears + 1 + 10 * (i - 1);
-    step.startYear = s.luckStartYear + 10 * (i - 1);
-    step.endYear = step.startYear + 9;
-  }
-
-  // 10. Annual pillars, ten under each luck step.
-  for (int k = 0; k < 90; ++k) {
-    AnnualPillar& a = s.annualPillars[static_cast<std::size_t>(k)];
-    a.year = s.luckStartYear + k;
-    a.pillar = vestrel::Pillar::fromCycle(pairOfYear(a.year));
-    a.age = s.luckStartYears + 1 + k;
-    a.step = k / 10 + 1;
-    a.row = k % 10 + 1;
-  }
+  fillLuckAndAnnualPillars(s, request.sex);
 
   // 11. Bone weight from the lunar date of the picked day itself; a leap month counts as
   // its ordinary month.

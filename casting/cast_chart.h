@@ -34,6 +34,10 @@ std::string requestProblem(const ChartRequest& request);
 // ten gods and sound elements of the four pillars already in `s`.
 void interpretPillars(ChartState& s);
 
+// The nine luck pillars from the month pillar and the ninety annual pillars under them, from
+// the pillars and the start of luck already in `s`.
+void fillLuckAndAnnualPillars(ChartState& s, vestrel::Sex sex);
+
 // Casts the chart of `request` into `state`: the birth instant (true solar time when asked
 // for and a place is chosen), the lunar lines, the four pillars, the start of luck and its
 // nine luck pillars with ninety annual pillars, then everything interpretPillars reads from

@@ -129,26 +129,7 @@ ChartState chartFor(const ChartPillars& pillars, vestrel::Sex sex, long index) {
                                        1 + static_cast<int>(index % 12),
                                        1 + static_cast<int>(index % 28),
                                        static_cast<int>(index % 24), 1);
-  const int dayStem = pillars.day.stem.number();
-  const bool forward = (sex == vestrel::Sex::Male) == pillars.year.stem.isYang();
-  const int monthPair = pillars.month.cycleNumber();
-  for (int i = 1; i <= 9; ++i) {
-    const int j = vestrel::cyclic(forward ? monthPair + i : monthPair - i, 60);
-    LuckPillar& step = s.luckPillars[static_cast<std::size_t>(i - 1)];
-    step.pillar = vestrel::Pillar::fromCycle(j);
-    step.tenGod = TenGodTable[stemOfPair(j)][dayStem];
-    step.startAge = s.luckStartYears + 1 + 10 * (i - 1);
-    step.startYear = s.luckStartYear + 10 * (i - 1);
-    step.endYear = step.startYear + 9;
-  }
-  for (int k = 0; k < 90; ++k) {
-    AnnualPillar& a = s.annualPillars[static_cast<std::size_t>(k)];
-    a.year = s.luckStartYear + k;
-    a.pillar = vestrel::Pillar::fromCycle(pairOfYear(a.year));
-    a.age = s.luckStartYears + 1 + k;
-    a.step = k / 10 + 1;
-    a.row = k % 10 + 1;
-  }
+  fillLuckAndAnnualPillars(s, sex);
   return s;
 }
 

@@ -29,3 +29,25 @@ stop_program() {
   local rc=$?
   [ "$rc" -eq 0 ] || { echo "FAIL: exit status $rc"; return 1; }
 }
+
+# run_driver DISPLAY_BASE ARTIFACTS SHOTS DRIVER ARG...: runs the Python driver under an Xvfb
+# server of its own (1600x1000, display DISPLAY_BASE + pid % 600) with a fresh program folder,
+# removed at the end; an ARG of {home} stands for that folder. The old screenshots matching the
+# pattern SHOTS in the folder ARTIFACTS are removed first.
+run_driver() {
+  local base="$1" artifacts="$2" shots="$3" driver="$4"
+  shift 4
+  require_tools xvfb-run import xwininfo xdotool python3
+  local python=/usr/bin/python3
+  [ -x "$python" ] || python="$(command -v python3)"
+  e2e_home="$(mktemp -d)"
+  trap 'rm -rf "$e2e_home"' EXIT
+  mkdir -p "$artifacts" "$e2e_home/run" && chmod 700 "$e2e_home/run"
+  rm -f "$artifacts"/$shots
+  local args=() a
+  for a in "$@"; do args+=("${a//\{home\}/$e2e_home}"); done
+  env -u QT_QPA_PLATFORM HOME="$e2e_home" XDG_DATA_HOME="$e2e_home/share" \
+    XDG_CONFIG_HOME="$e2e_home/config" XDG_RUNTIME_DIR="$e2e_home/run" LANG=C.UTF-8 LC_ALL=C.UTF-8 \
+    xvfb-run -a -n $((base + $$ % 600)) -s "-screen 0 1600x1000x24 -noreset" \
+    "$python" -u "$driver" "${args[@]}"
+}
