@@ -14,7 +14,7 @@ std::string pickedDateMessage(const ChartRequest& request, vestrel::ChartCalenda
   std::snprintf(date, sizeof date, "%04d年%02d月%02d日", day.year(), day.month(), day.day());
   std::string text = "你选择的日期是:\r\n公历";
   text += date;
-  text += "  " + lunarDateText(calendar.lunarDate(day));
+  text += "  " + lunarDateText(calendar.lunarDate(day), calendarKind(request));
   text += "  [" + vestrel::pillarText(calendar.monthPillar(day)) + "月 " +
           vestrel::pillarText(calendar.dayPillar(day)) + "日]";
   text += "\r\n" + request.name + (request.sex == vestrel::Sex::Male ? "先生" : "女士") + "出生于:" +

@@ -31,11 +31,11 @@ std::string signedNumber(int n) { return n < 0 ? std::to_string(n) : " " + std::
 
 std::string birthTimeBlock(const ChartState& s, const ChartRequest& r) {
   std::string text = "(北京时间)  公历 " + chineseDate(s.birthInstant) + hourText(r.hour) + minuteText(r.minute) +
-                     "  " + lunarDateText(s.lunarDate) + "   " + lunarHourBranchText(s) + "时\r\n";
+                     "  " + lunarDateText(s.lunarDate, calendarKind(s)) + "   " + lunarHourBranchText(s) + "时\r\n";
   if (r.useTrueSolar) {
     const DateTime t = s.trueSolarInstant;
     text += "(真太阳时)  公历 " + chineseDate(t) + " " + twoDigits(t.hour()) + ":" +
-            twoDigits(t.minute()) + "    " + lunarDateText(s.trueSolarLunarDay) + "   " +
+            twoDigits(t.minute()) + "    " + lunarDateText(s.trueSolarLunarDay, calendarKind(s)) + "   " +
             std::string(s.pillars.hour.branch.name()) +
             "时\r\n";
   }

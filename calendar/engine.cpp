@@ -6,6 +6,7 @@ namespace {
 
 constexpr double kPublicFirst = static_cast<double>(daysFromCivil(1901, 1, 1));
 constexpr double kPublicLast = static_cast<double>(daysFromCivil(2100, 12, 31));
+constexpr double kPreciseEnd = static_cast<double>(daysFromCivil(2101, 1, 1));
 
 }  // namespace
 
@@ -13,8 +14,16 @@ bool inPublicRange(double automationDate) {
   return automationDate >= kPublicFirst && automationDate <= kPublicLast;  // false for NaN
 }
 
+bool inPublicRange(double automationDate, CalendarKind kind) {
+  if (kind == CalendarKind::Standard) return inPublicRange(automationDate);
+  // Whatever rounds to the next day's 00:00 belongs to 2101.
+  return automationDate >= kPublicFirst &&
+         DateTime::fromAutomation(automationDate) < DateTime::fromDayNumber(
+                                                        static_cast<std::int64_t>(kPreciseEnd));
+}
+
 DateTime EngineCalendar::effective(double thedate) const {
-  return DateTime::fromAutomation(inPublicRange(thedate) ? thedate : value_);
+  return DateTime::fromAutomation(inPublicRange(thedate, calendar_->kind()) ? thedate : value_);
 }
 
 std::string EngineCalendar::GetChineseNumber(double thedate) {
@@ -29,12 +38,12 @@ std::string EngineCalendar::GetChineseYear(double thedate) {
 
 std::string EngineCalendar::GetChineseMonth(double thedate) {
   const auto d = lunarDateOf(effective(thedate), *calendar_);
-  return d ? lunarMonthText(d->month) : std::string();
+  return d ? lunarMonthText(d->month, calendar_->kind()) : std::string();
 }
 
 std::string EngineCalendar::GetChineseDay(double thedate) {
   const auto d = lunarDateOf(effective(thedate), *calendar_);
-  return d ? lunarDayText(d->day) : std::string();
+  return d ? lunarDayText(d->day, calendar_->kind()) : std::string();
 }
 
 std::string EngineCalendar::GetChineseAnimal(double thedate) {
@@ -45,7 +54,7 @@ std::string EngineCalendar::GetChineseAnimal(double thedate) {
 std::string EngineCalendar::GetChineseDate(double thedate) {
   // Only a Value outside the lunar table leaves the date unknown; then the answer is empty.
   const auto d = lunarDate(DateTime::fromAutomation(thedate));
-  return d ? chineseDateText(*d) : std::string();
+  return d ? chineseDateText(*d, calendar_->kind()) : std::string();
 }
 
 std::string EngineCalendar::GetConstellation(double thedate) {

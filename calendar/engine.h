@@ -21,8 +21,10 @@
 namespace vestrel {
 
 // The lunar and zodiac answers serve date-times from 1901-01-01 00:00 to 2100-12-31 00:00;
-// outside that span (NaN included) they answer for the control's Value instead.
+// outside that span (NaN included) they answer for the control's Value instead. The
+// astronomical calendar, whose tables know the whole of 2100-12-31, serves that day to its end.
 bool inPublicRange(double automationDate);
+bool inPublicRange(double automationDate, CalendarKind kind);
 
 class EngineCalendar : public CalendarMethods, public ChartCalendar {
  public:

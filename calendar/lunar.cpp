@@ -85,8 +85,10 @@ std::optional<LunarDate> lunarDateOf(DateTime t, const CalendarSource& calendar)
   const std::int64_t anchor =
       t <= DateTime::fromDayNumber(kAnchor2000) ? kAnchor1900 : kAnchor2000;
   const std::int64_t day =
-      anchor + divideRoundHalfEven(t.seconds() - anchor * DateTime::kSecondsPerDay,
-                                   DateTime::kSecondsPerDay);
+      calendar.kind() == CalendarKind::Precise
+          ? t.dayNumber()
+          : anchor + divideRoundHalfEven(t.seconds() - anchor * DateTime::kSecondsPerDay,
+                                         DateTime::kSecondsPerDay);
 
   const LunarTable& tab = table(calendar);
   if (day < tab.yearStart.front() || day >= tab.yearStart.back()) return std::nullopt;
@@ -180,5 +182,25 @@ std::string lunarDayText(int d) {
 }
 
 std::string animalOfYear(int y) { return std::string(animalName(animalNumberOfYear(y))); }
+
+std::string chineseDateText(const LunarDate& d, CalendarKind kind) {
+  return "农历 " + lunarYearText(d.year) + (d.leap ? "(闰)" : "") + lunarMonthText(d.month, kind) +
+         lunarDayText(d.day, kind);
+}
+
+std::string lunarMonthText(int m, CalendarKind kind) {
+  if (kind == CalendarKind::Precise && m == 1) return "正月";
+  return lunarMonthText(m);
+}
+
+std::string lunarDayText(int d, CalendarKind kind) {
+  if (kind == CalendarKind::Precise && d == 20) return "二十";
+  return lunarDayText(d);
+}
+
+std::string_view lunarFestivalOf(const LunarDate& d, CalendarKind kind) {
+  if (kind == CalendarKind::Precise && d.leap) return {};
+  return lunarFestivalOn(d.month, d.day);
+}
 
 }  // namespace vestrel

@@ -132,7 +132,7 @@ CaseRecord caseRecordOf(const ChartRequest& request, const ChartState& state) {
   c.pillars = pillarTexts(state.pillars);
   c.dayMaster = std::string(state.pillars.day.stem.name());
   c.verdict = std::string(verdictName(state.strength.verdict));
-  c.lunarDate = lunarDateText(state.lunarDate) + " " + lunarHourBranchText(state) + "时";
+  c.lunarDate = lunarDateText(state.lunarDate, calendarKind(state)) + " " + lunarHourBranchText(state) + "时";
   return c;
 }
 

@@ -5,6 +5,7 @@
 #include <tuple>
 #include <utility>
 
+#include "casting/clock_lunar_date.h"
 #include "casting/equation_of_time.h"
 #include "casting/gazetteer.h"
 #include "casting/summer_time.h"
@@ -143,12 +144,9 @@ CastResult castChart(const ChartRequest& request, vestrel::ChartCalendar& calend
       s.summerTimeMinutes = static_cast<int>((s.birthInstant.seconds() - clock.standard.seconds()) / 60);
     }
 
-    // 2. The 子 hour from 23:00 belongs to the next day; the lunar conversion rounds to the
-    // nearest day, so the afternoon is handed over a day early.
-    const int standardHour = s.standardInstant.hour();
-    s.pillarInstant = standardHour == 23 ? s.standardInstant.addDays(1) : s.standardInstant;
-    s.lunarArgument =
-        standardHour >= 12 && standardHour <= 22 ? s.standardInstant.addDays(-1) : s.standardInstant;
+    // 2. Under 23:00 换日 the 子 hour from 23:00 belongs to the next day.
+    s.pillarInstant = vestrel::dayPillarDate(s.standardInstant, request.ziHour);
+    s.lunarArgument = lunarConversionArgument(request, s.standardInstant);
 
     if (place) {
       s.placeChosen = true;
@@ -161,9 +159,8 @@ CastResult castChart(const ChartRequest& request, vestrel::ChartCalendar& calend
     if (request.useTrueSolar) {
       s.solarCorrection = solarCorrectionMinutes(place->longitude, s.equationOfTimeSeconds);
       s.trueSolarInstant = s.standardInstant.addSeconds(std::int64_t{s.solarCorrection} * 60);
-      const bool ziHour = s.trueSolarInstant.hour() == 23;
-      s.pillarInstant = ziHour ? s.trueSolarInstant.addDays(1) : s.trueSolarInstant;
-      s.trueSolarLunarDate = s.trueSolarInstant.date().addDays(ziHour ? 1 : 0);
+      s.pillarInstant = vestrel::dayPillarDate(s.trueSolarInstant, request.ziHour);
+      s.trueSolarLunarDate = s.pillarInstant.date();
       s.trueSolarLunarDay = calendar.lunarDate(s.trueSolarLunarDate);
     }
     s.lunarDate = calendar.lunarDate(s.lunarArgument);
@@ -174,18 +171,20 @@ CastResult castChart(const ChartRequest& request, vestrel::ChartCalendar& calend
     s.utcInstant = s.standardInstant.addSeconds(-8 * 3600);
   }
 
-  // 4. Pillars. A precise chart reads the year and month at the true birth instant against
-  // the exact terms; the 子 hour from 23:00 moves only its day and hour pillars. A birth abroad
-  // reads them at the instant in Beijing time (the calendar gives the terms in Beijing time),
-  // local true solar time moving only its day and hour pillars.
-  s.calendarInstant = s.abroad             ? s.beijingInstant
-                      : !request.precise     ? s.pillarInstant
-                      : request.useTrueSolar ? s.trueSolarInstant
-                                             : s.standardInstant;
+  // 4. Pillars. A precise chart, and any chart under 晚子时, reads the year and month at the
+  // true birth instant (against the exact terms in a precise one); the 子 hour from 23:00
+  // moves only its day and hour pillars. A birth abroad reads them at the instant in Beijing
+  // time (the calendar gives the terms in Beijing time), local true solar time moving only its
+  // day and hour pillars.
+  const bool lateZi = request.ziHour == vestrel::ZiHourConvention::DayChangesAtMidnight;
+  const DateTime birth = request.useTrueSolar || s.abroad ? s.trueSolarInstant : s.standardInstant;
+  s.calendarInstant = s.abroad                     ? s.beijingInstant
+                      : !request.precise && !lateZi ? s.pillarInstant
+                                                   : birth;
   const auto year = calendar.yearPillar(s.calendarInstant);
   const auto month = calendar.monthPillar(s.calendarInstant);
   const auto day = calendar.dayPillar(s.pillarInstant);
-  const auto hourPillar = calendar.hourPillar(s.pillarInstant);
+  const auto hourPillar = calendar.hourPillar(vestrel::hourPillarDate(birth));
   if (!year || !month || !day || !hourPillar)
     return {CastResult::Kind::Invalid, "the calendar gave no pillars for this date"};
   s.pillars = {*year, *month, *day, *hourPillar};

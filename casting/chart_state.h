@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/calendar_source.h"
 #include "calendar/datetime.h"
 #include "calendar/luck.h"
 #include "calendar/lunar.h"
@@ -14,6 +15,7 @@
 #include "reading/chart_pillars.h"
 #include "reading/liuqin.h"
 #include "places/zone_clock.h"
+#include "calendar/zi_hour.h"
 #include "reading/strength.h"
 
 namespace tess {
@@ -61,6 +63,11 @@ struct ChartRequest {
   // The offset a saved case applied: a recast reads the clock with it instead of the zone's
   // history, so it gives the same chart whatever the time-zone database says today.
   std::optional<places::ClockOffset> recordedOffset;
+  // 子时换日: under DayChangesAt23 (the default) a birth from 23:00 moves to the next day, in
+  // the standard calendar as a whole, in the astronomical calendar only its day; under
+  // DayChangesAtMidnight (晚子时) nothing moves: the day pillar is the calendar day's, the hour
+  // the next day's 子, and year, month and the start of luck come from the birth instant.
+  vestrel::ZiHourConvention ziHour = vestrel::ZiHourConvention::DayChangesAt23;
   friend bool operator==(const ChartRequest&, const ChartRequest&) = default;
 };
 
@@ -96,7 +103,8 @@ struct ChartState {
   int solarCorrection = 0;            // minutes; 0 without true solar time
   vestrel::DateTime trueSolarInstant; // only with true solar time
   vestrel::DateTime trueSolarLunarDate;  // only with true solar time
-  vestrel::DateTime pillarInstant;    // handed to the pillar methods and getqiyun
+  vestrel::DateTime pillarInstant;    // handed to the day pillar method (and the year and month
+                                      // ones in a standard chart under 23:00 换日)
 
   // Summer time: the minutes taken off the clock reading (0 or the saving) and the standard
   // time that results; birthInstant itself stays the clock reading.
@@ -152,5 +160,13 @@ struct ChartState {
 
   VoidPlaces voidPlaces() const { return {monthVoid, hourVoid}; }
 };
+
+// The calendar a request is cast in, and a chart was cast in: its lunar texts follow it.
+inline vestrel::CalendarKind calendarKind(const ChartRequest& r) {
+  return r.precise ? vestrel::CalendarKind::Precise : vestrel::CalendarKind::Standard;
+}
+inline vestrel::CalendarKind calendarKind(const ChartState& s) {
+  return s.precise ? vestrel::CalendarKind::Precise : vestrel::CalendarKind::Standard;
+}
 
 }  // namespace tess

@@ -39,8 +39,12 @@ std::string readRequestTexts(std::string_view hour, std::string_view minute, std
   return {};
 }
 
-std::string lunarDateText(const std::optional<vestrel::LunarDate>& date) {
-  return date ? vestrel::chineseDateText(*date) : std::string();
+std::string_view ziHourConventionText(vestrel::ZiHourConvention c) {
+  return c == vestrel::ZiHourConvention::DayChangesAt23 ? "23:00 换日" : "0:00 换日（晚子时）";
+}
+
+std::string lunarDateText(const std::optional<vestrel::LunarDate>& date, vestrel::CalendarKind kind) {
+  return date ? vestrel::chineseDateText(*date, kind) : std::string();
 }
 
 std::string lunarHourBranchText(const ChartState& s) {

@@ -3,9 +3,14 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/zi_hour.h"
+
 #include "casting/chart_state.h"
 
 namespace tess {
+
+// The names of the 子-hour conventions (子时换日), as the options and the report give them.
+std::string_view ziHourConventionText(vestrel::ZiHourConvention c);
 
 // The entries of the form's hour and minute lists: "05时", "30分".
 std::string hourText(int hour);
@@ -17,8 +22,9 @@ std::string minuteText(int minute);
 std::string readRequestTexts(std::string_view hour, std::string_view minute, std::string_view sex,
                              ChartRequest& request);
 
-// "农历 甲申年(闰)二月十二", or the empty text when the calendar gave no lunar date.
-std::string lunarDateText(const std::optional<vestrel::LunarDate>& date);
+// "农历 甲申年(闰)二月十二" in the texts of the calendar cast in, or the empty text when the
+// calendar gave no lunar date.
+std::string lunarDateText(const std::optional<vestrel::LunarDate>& date, vestrel::CalendarKind kind);
 // The branch of the lunar hour line, one character or the empty text.
 std::string lunarHourBranchText(const ChartState& s);
 // " 8岁 1个月 0天", or the empty text when the calendar gave no start of luck.

@@ -145,12 +145,12 @@ std::string abroadBirthBlock(const ChartRequest& request, const ChartState& s,
   std::string place = w.name.empty() ? std::string("经度 ") + shortestDecimal(s.longitude) : w.name;
   if (!w.country.empty()) place += "(" + w.country + ")";
   return "\r\n(当地时间)  公历 " + chineseDate(s.birthInstant) + hourText(request.hour) +
-         minuteText(request.minute) + blanks(2) + lunarDateText(s.lunarDate) + blanks(3) +
+         minuteText(request.minute) + blanks(2) + lunarDateText(s.lunarDate, calendarKind(s)) + blanks(3) +
          lunarHourBranchText(s) + "时" +
          "\r\n(北京时间)  公历 " + chineseDate(s.beijingInstant) + " " +
          clockTime(s.beijingInstant, false) + "  年柱、月柱与起运依此时刻" +
          "\r\n(真太阳时)  公历 " + chineseDate(s.trueSolarInstant) + " " +
-         clockTime(s.trueSolarInstant, false) + blanks(4) + lunarDateText(s.trueSolarLunarDay) +
+         clockTime(s.trueSolarInstant, false) + blanks(4) + lunarDateText(s.trueSolarLunarDay, calendarKind(s)) +
          blanks(3) + std::string(s.pillars.hour.branch.name()) + "时" +
          "\r\n" + sexMark + "  出生地:" + place + " 时区:" + w.zone + " " +
          places::offsetText(s.clockOffset.seconds) +
@@ -174,11 +174,11 @@ std::vector<ReportInsertion> buildReport(const ChartRequest& request, const Char
     add(abroadBirthBlock(request, s, sexMark));
   } else {
     add("\r\n(北京时间)  公历 " + chineseDate(s.birthInstant) + hourText(request.hour) + minuteText(request.minute));
-    add(blanks(2) + lunarDateText(s.lunarDate) + blanks(3) + lunarHourBranchText(s) + "时");
+    add(blanks(2) + lunarDateText(s.lunarDate, calendarKind(s)) + blanks(3) + lunarHourBranchText(s) + "时");
     if (request.useTrueSolar) {
       add("\r\n(真太阳时)  公历 " + chineseDate(s.trueSolarInstant) + " " +
           clockTime(s.trueSolarInstant, false));
-      add(blanks(4) + lunarDateText(s.trueSolarLunarDay) + blanks(3) +
+      add(blanks(4) + lunarDateText(s.trueSolarLunarDay, calendarKind(s)) + blanks(3) +
           std::string(s.pillars.hour.branch.name()) + "时");
       add("\r\n" + sexMark + "  出生地:" + request.place.province + "--" + request.place.county +
           " 经度:" + shortestDecimal(s.longitude) + " 纬度:" + shortestDecimal(s.latitude) +
@@ -199,6 +199,9 @@ std::vector<ReportInsertion> buildReport(const ChartRequest& request, const Char
               chineseDate(s.luckTermInstant) + " " + clockTime(s.luckTermInstant, true);
     add(line);
   }
+  if (request.ziHour != vestrel::ZiHourConvention::DayChangesAt23)
+    add("\r\n(子时换日)  " + std::string(ziHourConventionText(request.ziHour)) +
+        ":日柱依出生当日,子时取次日子时干支;年柱、月柱与起运依出生时刻");
   add("\r\n命主从" + qiyunText(s) + "起运");
   add("\r\n命主于公历 " + signed_(s.luckStartYear) + "年" + signed_(s.jiaoyunMonth) + "月" +
       signed_(s.jiaoyunDay) + "日交运");

@@ -1,6 +1,7 @@
 #include "casting/world_birth.h"
 
 #include "calendar/zi_hour.h"
+#include "casting/clock_lunar_date.h"
 #include "casting/equation_of_time.h"
 #include "places/zone_clock.h"
 
@@ -38,16 +39,14 @@ std::string timeWorldBirth(const ChartRequest& request, vestrel::ChartCalendar& 
   const std::int64_t difference = s.trueSolarInstant.seconds() - s.birthInstant.seconds();
   s.solarCorrection = static_cast<int>(difference >= 0 ? difference / 60 : -((-difference + 59) / 60));
 
-  // Under 23:00 换日 the 子 hour of local true solar time moves the day (and so the hour
-  // pillar's stem); the year and month stay with the instant.
-  constexpr auto kConvention = vestrel::ZiHourConvention::DayChangesAt23;
-  s.pillarInstant = vestrel::dayPillarDate(s.trueSolarInstant, kConvention);
+  // The 子-hour convention applies to local true solar time: under 23:00 换日 its 子 hour moves
+  // the day (and so the hour pillar's stem); the year and month stay with the instant.
+  s.pillarInstant = vestrel::dayPillarDate(s.trueSolarInstant, request.ziHour);
   s.trueSolarLunarDate = s.pillarInstant.date();
   s.trueSolarLunarDay = calendar.lunarDate(s.trueSolarLunarDate);
 
-  // The clock line of the report, with the afternoon handed over a day early as for any clock.
-  const int hour = s.birthInstant.hour();
-  s.lunarArgument = hour >= 12 && hour <= 22 ? s.birthInstant.addDays(-1) : s.birthInstant;
+  // The clock line of the report, its lunar date converted as for any clock.
+  s.lunarArgument = lunarConversionArgument(request, s.birthInstant);
   s.lunarDate = calendar.lunarDate(s.lunarArgument);
   if (const auto lunarHour = calendar.hourPillar(s.lunarArgument))
     s.lunarHourBranch = lunarHour->branch;

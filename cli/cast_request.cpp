@@ -38,12 +38,6 @@ bool parseTime(std::string_view text, tess::ChartRequest& request) {
 }
 
 
-// A place abroad as the options or a request line name it: a city, or a zone with a longitude.
-struct WorldOptions {
-  std::optional<std::string> city, zone, fold;
-  std::optional<double> longitude, latitude;
-};
-
 std::optional<double> decimal(std::string_view text) {
   double value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -89,16 +83,133 @@ std::string resolveWorldPlace(const WorldOptions& o, tess::ChartRequest& r, std:
   return {};
 }
 
+// The options, none of them required; haveDate tells whether --date was given.
+std::optional<BatchDefaults> readFlags(const std::vector<std::string>& args, bool& haveDate,
+                                       std::string& error) {
+  const auto fail = [&error](std::string message) -> std::optional<BatchDefaults> {
+    error = std::move(message);
+    return std::nullopt;
+  };
+  BatchDefaults defaults;
+  CastRequest& job = defaults.job;
+  tess::ChartRequest& r = job.request;
+  r.name = "某君";
+  bool& haveTime = defaults.haveTime;
+  bool& haveSex = defaults.haveSex;
+  WorldOptions& world = defaults.world;
+  std::optional<std::string> predictor, optionsFile;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const auto next = [&](std::string& out) {
+      if (i + 1 >= args.size()) return false;
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--true-solar") r.useTrueSolar = true;
+    else if (a == "--precise") r.precise = true;
+    else if (a == "--summer-time") r.summerTime = true;
+    else if (a == "--bone") r.withBoneWeight = true;
+    else if (a == "--fortune") r.withAnnualFortune = true;
+    else if (a == "--horizontal") r.horizontalLayout = true;
+    else if (a == "--details") job.details = true;
+    else if (a == "--date" || a == "--time" || a == "--sex" || a == "--name" ||
+             a == "--province" || a == "--county" || a == "--predictor" || a == "--format" ||
+             a == "--clock" || a == "--options" || a == "--zi-day" || a == "--city" ||
+             a == "--zone" || a == "--longitude" || a == "--latitude" || a == "--fold") {
+      if (!next(v)) return fail(a + " needs a value");
+      if (a == "--date") {
+        const auto d = DateTime::parse(v);
+        if (!d || v.size() != 10) return fail("--date must be YYYY-MM-DD: " + v);
+        if (d->year() < 1901 || d->year() > 2100)
+          return fail("--date must lie from 1901-01-01 to 2100-12-31: " + v);
+        r.pickedDate = *d;
+        haveDate = true;
+      } else if (a == "--time") {
+        if (!parseTime(v, r)) return fail("--time must be HH:MM: " + v);
+        haveTime = true;
+      } else if (a == "--sex") {
+        const auto sex = vestrel::sexFromText(v);
+        if (!sex) return fail("--sex must be 男 or 女: " + v);
+        r.sex = *sex;
+        haveSex = true;
+      } else if (a == "--name") {
+        r.name = v;
+      } else if (a == "--province") {
+        r.place.province = v;
+      } else if (a == "--county") {
+        r.place.county = v;
+      } else if (a == "--city") {
+        world.city = v;
+      } else if (a == "--zone") {
+        world.zone = v;
+      } else if (a == "--fold") {
+        world.fold = v;
+      } else if (a == "--longitude" || a == "--latitude") {
+        const auto degrees = decimal(v);
+        if (!degrees) return fail(a + " must be a number of degrees: " + v);
+        (a == "--longitude" ? world.longitude : world.latitude) = *degrees;
+      } else if (a == "--predictor") {
+        predictor = v;
+      } else if (a == "--options") {
+        optionsFile = v;
+      } else if (a == "--zi-day") {
+        const auto zi = vestrel::ziHourConventionOfKey(v);
+        if (!zi) return fail("--zi-day must be 23 or 0: " + v);
+        r.ziHour = *zi;
+      } else if (a == "--clock") {
+        job.clock = DateTime::parse(v);
+        if (!job.clock) return fail("--clock must be \"YYYY-MM-DD HH:MM:SS\": " + v);
+      } else if (v == "json" || v == "report" || v == "rtf") {
+        job.format = v == "json" ? CastFormat::Json : v == "report" ? CastFormat::Report : CastFormat::Rtf;
+      } else {
+        return fail("--format must be json, report or rtf: " + v);
+      }
+    } else {
+      return fail("unknown argument " + a);
+    }
+  }
+  if (!r.place.county.empty() && r.place.province.empty()) return fail("--county needs --province");
+  if (std::string problem = tess::resolvePlace(r.place, false); !problem.empty()) return fail(problem);
+  if (!job.clock) job.clock = localNow();
+  if (optionsFile) {
+    if (!std::ifstream(*optionsFile)) return fail("cannot read --options " + *optionsFile);
+    job.look = tess::readReportOptions(*optionsFile);
+  }
+  if (predictor) job.look.predictorInfo = *predictor;
+  return defaults;
+}
+
 }  // namespace
 
-std::optional<CastRequest> castRequestFromJson(std::string_view line, std::string& error) {
+std::optional<CastRequest> castRequestFromJson(std::string_view line, std::string& error,
+                                               const BatchDefaults& defaults) {
   auto members = readRequestObject(line, error);
   if (!members) return std::nullopt;
-  CastRequest job;
+  CastRequest job = defaults.job;
   tess::ChartRequest& r = job.request;
-  bool haveDate = false, haveHour = false, haveSex = false, countyIndexGiven = false;
-  std::string hour, minute = "00分", sex;  // the form's texts, read once all are known
-  WorldOptions world;
+  bool haveDate = false, haveHour = defaults.haveTime, haveSex = defaults.haveSex;
+  bool countyIndexGiven = r.place.countyIndex >= 0;
+  WorldOptions world = defaults.world;
+  // The form's texts, read once all are known.
+  std::string hour = tess::hourText(r.hour), minute = tess::minuteText(r.minute);
+  std::string sex = r.sex == vestrel::Sex::Male ? "男" : "女";
+  // A line that names its own province or county does not keep the flags' place.
+  if (members->contains("provinceText") || members->contains("countyText") ||
+      members->contains("countyIndex")) {
+    r.place = {};
+    countyIndexGiven = false;
+    world.city = world.zone = std::nullopt;
+    world.longitude = world.latitude = std::nullopt;
+  }
+  // Nor does a line that names its own place abroad.
+  if (members->contains("city") || members->contains("zone") || members->contains("longitude") ||
+      members->contains("latitude")) {
+    r.place = {};
+    countyIndexGiven = false;
+    world.city = world.zone = std::nullopt;
+    world.longitude = world.latitude = std::nullopt;
+  }
   for (const auto& [key, value] : members->items()) {
     const auto text = [&](std::string& out) {
       if (!value.is_string()) return error = "\"" + key + "\" must be a text", false;
@@ -147,6 +258,17 @@ std::optional<CastRequest> castRequestFromJson(std::string_view line, std::strin
         return std::nullopt;
       }
       (key == "longitude" ? world.longitude : world.latitude) = value.get<double>();
+    } else if (key == "ziDay") {
+      const std::optional<int> number =
+          value.is_number() ? tess::wholeIndex(value.get<double>()) : std::nullopt;
+      const auto zi = value.is_string() ? vestrel::ziHourConventionOfKey(value.get<std::string>())
+                      : number          ? vestrel::ziHourConventionOfKey(std::to_string(*number))
+                                        : std::nullopt;
+      if (!zi) {
+        error = "ziDay must be \"23\" or \"0\"";
+        return std::nullopt;
+      }
+      r.ziHour = *zi;
     } else if (key == "countyIndex") {
       const std::optional<int> index = value.is_number() ? tess::wholeIndex(value.get<double>()) : std::nullopt;
       if (!index) {
@@ -194,100 +316,37 @@ std::optional<CastRequest> castRequestFromJson(std::string_view line, std::strin
   return job;
 }
 
+bool namesDate(const std::vector<std::string>& args) {
+  for (const std::string& a : args)
+    if (a == "--date") return true;
+  return false;
+}
+
 std::optional<CastRequest> castRequestFromArgs(const std::vector<std::string>& args,
                                                std::string& error) {
+  bool haveDate = false;
+  auto defaults = readFlags(args, haveDate, error);
+  if (!defaults) return std::nullopt;
   const auto fail = [&error](std::string message) -> std::optional<CastRequest> {
     error = std::move(message);
     return std::nullopt;
   };
-  CastRequest job;
-  tess::ChartRequest& r = job.request;
-  r.name = "某君";
-  bool haveDate = false, haveTime = false, haveSex = false;
-  std::optional<std::string> predictor, optionsFile;
-  WorldOptions world;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    const auto next = [&](std::string& out) {
-      if (i + 1 >= args.size()) return false;
-      out = args[++i];
-      return true;
-    };
-    std::string v;
-    if (a == "--true-solar") r.useTrueSolar = true;
-    else if (a == "--precise") r.precise = true;
-    else if (a == "--summer-time") r.summerTime = true;
-    else if (a == "--bone") r.withBoneWeight = true;
-    else if (a == "--fortune") r.withAnnualFortune = true;
-    else if (a == "--horizontal") r.horizontalLayout = true;
-    else if (a == "--details") job.details = true;
-    else if (a == "--date" || a == "--time" || a == "--sex" || a == "--name" ||
-             a == "--province" || a == "--county" || a == "--predictor" || a == "--format" ||
-             a == "--clock" || a == "--options" || a == "--city" || a == "--zone" ||
-             a == "--longitude" || a == "--latitude" || a == "--fold") {
-      if (!next(v)) return fail(a + " needs a value");
-      if (a == "--date") {
-        const auto d = DateTime::parse(v);
-        if (!d || v.size() != 10) return fail("--date must be YYYY-MM-DD: " + v);
-        if (d->year() < 1901 || d->year() > 2100)
-          return fail("--date must lie from 1901-01-01 to 2100-12-31: " + v);
-        r.pickedDate = *d;
-        haveDate = true;
-      } else if (a == "--time") {
-        if (!parseTime(v, r)) return fail("--time must be HH:MM: " + v);
-        haveTime = true;
-      } else if (a == "--sex") {
-        const auto sex = vestrel::sexFromText(v);
-        if (!sex) return fail("--sex must be 男 or 女: " + v);
-        r.sex = *sex;
-        haveSex = true;
-      } else if (a == "--name") {
-        r.name = v;
-      } else if (a == "--province") {
-        r.place.province = v;
-      } else if (a == "--county") {
-        r.place.county = v;
-      } else if (a == "--city") {
-        world.city = v;
-      } else if (a == "--zone") {
-        world.zone = v;
-      } else if (a == "--fold") {
-        world.fold = v;
-      } else if (a == "--longitude" || a == "--latitude") {
-        const auto degrees = decimal(v);
-        if (!degrees) return fail(a + " must be a number of degrees: " + v);
-        (a == "--longitude" ? world.longitude : world.latitude) = *degrees;
-      } else if (a == "--predictor") {
-        predictor = v;
-      } else if (a == "--options") {
-        optionsFile = v;
-      } else if (a == "--clock") {
-        job.clock = DateTime::parse(v);
-        if (!job.clock) return fail("--clock must be \"YYYY-MM-DD HH:MM:SS\": " + v);
-      } else if (v == "json" || v == "report" || v == "rtf") {
-        job.format = v == "json" ? CastFormat::Json : v == "report" ? CastFormat::Report : CastFormat::Rtf;
-      } else {
-        return fail("--format must be json, report or rtf: " + v);
-      }
-    } else {
-      return fail("unknown argument " + a);
-    }
-  }
   if (!haveDate) return fail("--date is missing");
-  if (!haveTime) return fail("--time is missing");
-  if (!haveSex) return fail("--sex is missing");
-  if (!r.place.county.empty() && r.place.province.empty()) return fail("--county needs --province");
-  if (std::string problem = tess::resolvePlace(r.place, false); !problem.empty()) return fail(problem);
-  if (std::string problem = resolveWorldPlace(world, r, job.note); !problem.empty())
+  if (!defaults->haveTime) return fail("--time is missing");
+  if (!defaults->haveSex) return fail("--sex is missing");
+  if (std::string problem = resolveWorldPlace(defaults->world, defaults->job.request,
+                                              defaults->job.note);
+      !problem.empty())
     return fail(problem);
-  if (std::string problem = tess::requestProblem(r); !problem.empty()) return fail(problem);
-  if (!job.clock) job.clock = localNow();
-  if (optionsFile) {
-    if (!std::ifstream(*optionsFile)) return fail("cannot read --options " + *optionsFile);
-    job.look = tess::readReportOptions(*optionsFile);
-  }
-  if (predictor) job.look.predictorInfo = *predictor;
-  return job;
+  if (std::string problem = tess::requestProblem(defaults->job.request); !problem.empty())
+    return fail(problem);
+  return std::move(defaults->job);
+}
+
+std::optional<BatchDefaults> batchDefaultsFromArgs(const std::vector<std::string>& args,
+                                                   std::string& error) {
+  bool haveDate = false;
+  return readFlags(args, haveDate, error);
 }
 
 DateTime localNow() {

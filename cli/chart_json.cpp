@@ -76,6 +76,10 @@ std::string chartJson(const tess::ChartRequest& request, const tess::ChartState&
     j["luckTermNumber"] = s.luckTermNumber;
     j["luckTermInstant"] = dateTime(s.luckTermInstant);
   }
+  if (request.ziHour != vestrel::ZiHourConvention::DayChangesAt23) {
+    j["ziDay"] = std::string(vestrel::ziHourConventionKey(request.ziHour));
+    if (!s.precise) j["calendarInstant"] = dateTime(s.calendarInstant);
+  }
   const tess::ChartPillars& p = s.pillars;
   j["pillars"] = Json{{"year", p.year.text()}, {"month", p.month.text()},
                       {"day", p.day.text()}, {"hour", p.hour.text()}};
@@ -133,9 +137,9 @@ std::string chartJson(const tess::ChartRequest& request, const tess::ChartState&
   j["liuqinMarks"] = texts(tess::liuqinMarkTexts(s.liuqinMarks));
   j["strengthSign"] = tess::strengthSign(s);
   j["boneText"] = s.boneText;
-  j["lunarDateText"] = tess::lunarDateText(s.lunarDate);
+  j["lunarDateText"] = tess::lunarDateText(s.lunarDate, tess::calendarKind(s));
   j["lunarHourBranch"] = tess::lunarHourBranchText(s);
-  j["trueSolarLunarDateText"] = tess::lunarDateText(s.trueSolarLunarDay);
+  j["trueSolarLunarDateText"] = tess::lunarDateText(s.trueSolarLunarDay, tess::calendarKind(s));
   j["lunarCode"] = tess::lunarCodeText(s);
   const bool place = s.placeChosen;
   j["longitude"] = place ? coordinate(s.longitude) : Json(nullptr);

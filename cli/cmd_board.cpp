@@ -53,9 +53,9 @@ bool parseCell(const std::string& text, int& cell) {
 }
 
 // One line of a batch: the reading, or the refusal or error as one JSON value.
-std::string answerLine(const std::string& line, int cell) {
+std::string answerLine(const std::string& line, int cell, const cli::BatchDefaults& defaults) {
   std::string error;
-  const auto parsed = cli::castRequestFromJson(line, error);
+  const auto parsed = cli::castRequestFromJson(line, error, defaults);
   if (!parsed) return cli::oneFieldJson("error", error);
   if (!parsed->note.empty()) std::cerr << "tessarimbolux-cli " << kName << ": " << parsed->note << "\n";
   const auto [answer, status] = readCell(parsed->request, cell, parsed->details);
@@ -73,10 +73,14 @@ int runBoard(const std::vector<std::string>& args) {
   int cell = 0;
   if (!parseCell(args[0], cell)) return cli::usageError(kName, "CELL must be a number from 0 to 89: " + args[0]);
   const std::vector<std::string> options(args.begin() + 1, args.end());
-  if (options.empty())
-    return cli::answerEachLine(kName, std::cin, std::cout,
-                               [cell](const std::string& line) { return answerLine(line, cell); });
   std::string error;
+  if (!cli::namesDate(options)) {
+    const auto defaults = cli::batchDefaultsFromArgs(options, error);
+    if (!defaults) return cli::usageError(kName, error);
+    return cli::answerEachLine(kName, std::cin, std::cout, [cell, &defaults](const std::string& line) {
+      return answerLine(line, cell, *defaults);
+    });
+  }
   const auto parsed = cli::castRequestFromArgs(options, error);
   if (!parsed) return cli::usageError(kName, error);
   if (!parsed->note.empty()) std::cerr << "tessarimbolux-cli " << kName << ": " << parsed->note << "\n";

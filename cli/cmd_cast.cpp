@@ -61,12 +61,11 @@ std::pair<std::string, int> cast(const cli::CastRequest& job) {
 }
 
 // One line of a batch: the answer as one JSON value.
-std::string answerLine(const std::string& line, vestrel::DateTime batchStart) {
+std::string answerLine(const std::string& line, const cli::BatchDefaults& defaults) {
   std::string error;
-  auto job = cli::castRequestFromJson(line, error);
+  auto job = cli::castRequestFromJson(line, error, defaults);
   if (!job) return cli::oneFieldJson("error", error);
   if (!job->note.empty()) std::cerr << "tessarimbolux-cli " << kName << ": " << job->note << "\n";
-  if (!job->clock) job->clock = batchStart;
   const auto [answer, status] = cast(*job);
   if (status == 2 || status == 3) return cli::oneFieldJson("error", answer);
   if (status == 1) return cli::oneFieldJson("refused", answer);
@@ -76,11 +75,6 @@ std::string answerLine(const std::string& line, vestrel::DateTime batchStart) {
 }
 
 int runCast(const std::vector<std::string>& args) {
-  if (args.empty()) {
-    const vestrel::DateTime now = cli::localNow();
-    return cli::answerEachLine(kName, std::cin, std::cout,
-                               [now](const std::string& line) { return answerLine(line, now); });
-  }
   for (const std::string& a : args) {
     if (a == "--help" || a == "-h") {
       std::cout << cli::help::kCast;
@@ -88,6 +82,13 @@ int runCast(const std::vector<std::string>& args) {
     }
   }
   std::string error;
+  if (!cli::namesDate(args)) {
+    const auto defaults = cli::batchDefaultsFromArgs(args, error);
+    if (!defaults) return cli::usageError(kName, error);
+    return cli::answerEachLine(kName, std::cin, std::cout, [&defaults](const std::string& line) {
+      return answerLine(line, *defaults);
+    });
+  }
   const auto job = cli::castRequestFromArgs(args, error);
   if (!job) return cli::usageError(kName, error);
   if (!job->note.empty()) std::cerr << "tessarimbolux-cli " << kName << ": " << job->note << "\n";

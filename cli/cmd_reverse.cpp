@@ -29,6 +29,7 @@ int runReverse(const std::vector<std::string>& args) {
   std::string typed;
   std::optional<int> year;
   bool precise = false;
+  vestrel::ZiHourConvention zi = vestrel::ZiHourConvention::DayChangesAt23;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--help" || args[i] == "-h") {
       std::cout << cli::help::kReverse;
@@ -36,6 +37,11 @@ int runReverse(const std::vector<std::string>& args) {
     }
     if (args[i] == "--precise") {
       precise = true;
+    } else if (args[i] == "--zi-day") {
+      if (i + 1 >= args.size()) return cli::usageError(kName, "--zi-day needs 23 or 0");
+      const auto key = vestrel::ziHourConventionOfKey(args[++i]);
+      if (!key) return cli::usageError(kName, "--zi-day must be 23 or 0: " + args[i]);
+      zi = *key;
     } else if (args[i] == "--year") {
       if (i + 1 >= args.size()) return cli::usageError(kName, "--year needs a year");
       const std::string& text = args[++i];
@@ -52,7 +58,7 @@ int runReverse(const std::vector<std::string>& args) {
   }
   if (typed.empty()) return cli::usageError(kName, "give the four pillars, e.g. \"甲子 丙寅 戊辰 庚午\"");
 
-  const tess::TypedPillars parsed = tess::parseTypedPillars(typed);
+  const tess::TypedPillars parsed = tess::parseTypedPillars(typed, zi);
   if (parsed.outcome == tess::TypedPillars::Outcome::TooShort)
     return cli::usageError(kName, "\"" + typed + "\" is shorter than four pillars such as \"甲子 丙寅 戊辰 庚午\"");
   if (parsed.outcome == tess::TypedPillars::Outcome::Refused)

@@ -5,7 +5,8 @@ namespace cli::help {
 const char kBoard[] =
     "Usage: tessarimbolux-cli board CELL --date YYYY-MM-DD --time HH:MM --sex 男|女 [--name NAME]\n"
     "         [--province P --county C] [--true-solar] [--precise] [--summer-time] [--details]\n"
-    "       tessarimbolux-cli board CELL < requests.jsonl\n\n"
+    "         [--zi-day 23|0]\n"
+    "       tessarimbolux-cli board CELL [OPTIONS without --date] < requests.jsonl\n\n"
     "Casts a chart as the cast command does and reads annual cell CELL (0..89: ten cells per\n"
     "luck step, column by column) as the analysis board does when the pointer is on it. Prints\n"
     "one JSON object with every label the reading writes, under the label's own name:\n"
@@ -15,14 +16,15 @@ const char kBoard[] =
     "*_buding notes, Label_ynzuoyong, result_g and result_z (year, month, day, hour) and the\n"
     "arrows Label_gbj and Label_zbj as {text, colour}; also cell and pointedYear.\n"
     "Colours are 24-bit numbers: red + 256 * green + 65536 * blue.\n"
-    "--precise and --summer-time cast as they do for the cast command.\n"
+    "--precise, --summer-time and --zi-day cast as they do for the cast command.\n"
     "--details (\"details\": true on a request line) adds \"details\": the cell's luck pillar\n"
     "(luckPillar), its year's pillar (yearPillar) and the relations of the chart with them\n"
     "(relations: a list of {kind, members, text}, members among 年干 .. 时支, 运干 运支, 年运干 年运支).\n\n"
     "Without --date, each line of standard input is one JSON request with the fields cast reads\n"
     "(pickedDate, hourText, minuteText, sex, name, useTrueSolar, provinceText, countyText,\n"
-    "countyIndex, ...) and answers with one line: the reading, {\"refused\": MESSAGE} or\n"
-    "{\"error\": MESSAGE}.\n"
+    "countyIndex, ziDay, ...) and answers with one line: the reading, {\"refused\": MESSAGE} or\n"
+    "{\"error\": MESSAGE}. Every option given sets the default of each line; a line's own\n"
+    "member overrides it.\n"
     "Exit status: 0 read, 1 refused, 2 bad input.\n";
 
 const char kCalendar[] =
@@ -34,10 +36,11 @@ const char kCalendar[] =
     "and getqiyun (an object with the keys \"男\" and \"女\").\n"
     "Without a date-time argument it reads one date-time per line from standard input\n"
     "and writes one JSON object per line; blank lines are skipped, and a line that is no\n"
-    "date-time is answered with {\"error\": \"...\"}.\n"
+    "date-time is answered with {\"error\": \"...\"}. The options hold for every line.\n"
     "\n"
     "  --value DATE  the calendar's current Value, answered in place of dates outside\n"
-    "                1901-01-01 00:00 .. 2100-12-31 00:00 (default: today)\n"
+    "                1901-01-01 00:00 .. 2100-12-31 00:00 (default: today; the\n"
+    "                astronomical calendar answers the whole of 2100-12-31)\n"
     "  --precise     answer from the astronomical calendar (true term instants, official\n"
     "                lunar months)\n";
 
@@ -57,7 +60,8 @@ const char kCast[] =
     "         [--predictor TEXT] [--options FILE] [--clock \"YYYY-MM-DD HH:MM:SS\"]\n"
     "         [--format json|report|rtf] [--precise] [--summer-time] [--details]\n"
     "         [--city NAME | --zone ZONE --longitude DEG [--latitude DEG]] [--fold earlier|later]\n"
-    "       tessarimbolux-cli cast < requests.jsonl\n\n"
+    "         [--zi-day 23|0]\n"
+    "       tessarimbolux-cli cast [OPTIONS without --date] < requests.jsonl\n\n"
     "Casts a Four-Pillars chart and prints it as one JSON object (default), as the report\n"
     "text exactly as the report document holds it (UTF-8, \\r\\n line breaks), or as the\n"
     "report document in RTF (font, size and colours of the report options).\n"
@@ -86,13 +90,18 @@ const char kCast[] =
     "  --zone --longitude [--latitude]  the same for a place given by its IANA zone and\n"
     "                 coordinates (degrees east and north)\n"
     "  --fold         a local time the clock skipped or showed twice: the earlier or the\n"
-    "                 later of its two instants (refused without it)\n\n"
+    "                 later of its two instants (refused without it)\n"
+    "  --zi-day       子时换日: 23 (default) the day pillar changes at 23:00; 0 (晚子时) it\n"
+    "                 changes at 0:00, a birth from 23:00 taking the next day's 子 hour, and\n"
+    "                 year, month and start of luck come from the birth instant\n\n"
     "Without --date, each line of standard input is one JSON request with the ChartRequest\n"
     "fields (pickedDate as \"YYYY-MM-DD\", hourText, minuteText, sex, name, useTrueSolar,\n"
     "provinceText, countyText, countyIndex, horizontalLayout, withBoneWeight, withAnnualFortune,\n"
-    "precise, summerTime, city, zone, longitude, latitude, fold)\n"
+    "precise, summerTime, city, zone, longitude, latitude, fold, ziDay as \"23\" or \"0\")\n"
     "and optional \"format\" (\"json\", \"report\" or \"rtf\"), \"predictorInfo\", \"clock\" and\n"
     "\"details\" (true as --details).\n"
+    "Every option given sets the default of each line; a line's own member overrides it\n"
+    "(with --time and --sex a line needs no hourText or sex).\n"
     "Each line answers with one JSON value: the chart, {\"report\": TEXT}, {\"rtf\": TEXT},\n"
     "{\"refused\": MESSAGE} or\n"
     "{\"error\": MESSAGE}.\n"
@@ -112,13 +121,16 @@ const char kComponent[] =
 
 const char kReverse[] =
     "Usage: tessarimbolux-cli reverse \"<year> <month> <day> <hour>\" [--year Y] [--precise]\n"
+    "                                [--zi-day 23|0]\n"
     "  The four pillars as typed into the lookup window, e.g. \"甲子 丙寅 戊辰 庚午\".\n"
     "  Prints the reading of the typed text (方式二 and its corrections), the date-time\n"
     "  found in candidate year Y (default: the first candidate year of the year pillar),\n"
     "  then every date-time of 1901-2100 carrying the four pillars, one\n"
     "  \"YYYY-MM-DD HH:MM\" a line.\n"
     "  --year Y  one of the candidate years of the year pillar (甲子: 1924, 1984, 2044)\n"
-    "  --precise search with the astronomical calendar (true term instants)\n";
+    "  --precise search with the astronomical calendar (true term instants)\n"
+    "  --zi-day  23 (default) or 0 (晚子时): under 0 a 子 hour typed with the next day's 子\n"
+    "            stem (壬寅 壬子) means 23:00-24:00 of the day typed\n";
 
 const char kRtf2txt[] =
     "Usage: tessarimbolux-cli rtf2txt FILE\n"

@@ -28,11 +28,11 @@ bool showsLunarTexts(double value) {
 DayLabel dayLabel(DateTime day, CalendarKind kind) {
   const auto lunar = lunarDateOf(day, calendarSource(kind));
   if (!lunar) return {};
-  if (auto name = lunarFestivalOn(lunar->month, lunar->day); !name.empty())
+  if (auto name = lunarFestivalOf(*lunar, kind); !name.empty())
     return {std::string(name), true};
   const CivilDate c = day.civil();
   if (auto name = solarFestivalOn(c.month, c.day); !name.empty()) return {std::string(name), true};
-  return {lunarDayText(lunar->day), false};
+  return {lunarDayText(lunar->day, kind), false};
 }
 
 DayCellText dayCellText(DateTime day, CalendarKind kind) {
@@ -44,8 +44,8 @@ std::optional<std::string> titleText(double value, CalendarKind kind) {
   const auto lunar = lunarDateOf(DateTime::fromAutomation(value), calendarSource(kind));
   if (!lunar) return std::nullopt;
   EngineCalendar engine(value, kind);
-  return "农历" + engine.GetChineseYear(value) + lunarMonthText(lunar->month) +
-         lunarDayText(lunar->day);
+  return "农历" + engine.GetChineseYear(value) + lunarMonthText(lunar->month, kind) +
+         lunarDayText(lunar->day, kind);
 }
 
 std::string titleAnimal(double value, CalendarKind kind) {

@@ -26,7 +26,8 @@ struct Wanted {
 Wanted wantedOf(const BirthQuery& query) {
   using vestrel::Pillar;
   return {Pillar::fromCycle(query.yearPair), Pillar::fromCycle(monthPairOf(query)),
-          Pillar::fromCycle(query.dayPair), clockHourOfHourIndex(query.hourIndex) / 24.0};
+          Pillar::fromCycle(query.dayPair),
+          (query.lateZiHour ? 23 : clockHourOfHourIndex(query.hourIndex)) / 24.0};
 }
 
 // Instant of opening term n of stem year y, counting on past 24 into the next year

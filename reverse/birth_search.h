@@ -16,6 +16,9 @@ struct BirthQuery {
   int monthIndex = 0;  // 0..11, month counted from 寅 (10 子, 11 丑)
   int dayPair = 1;     // 1..60
   int hourIndex = 0;   // 0..11, hour of branch hourIndex + 1
+  // Under 晚子时 (0:00 换日), a 子 hour with the next day's 子 stem: 23:00-24:00 of the day
+  // itself, searched at 23:00 instead of 0:00.
+  bool lateZiHour = false;
 };
 
 // The month pillar a query asks for: entry monthIndex of its year stem's month list.

@@ -27,7 +27,8 @@ BirthQuery queryOf(const PillarChoice& c) {
   const int dayStem = c.dayStemIndex + 1;
   const auto at = [](const std::array<int, 6>& a, int i) { return a[static_cast<unsigned>(i)]; };
   return {pairOf(yearStem, at(branchesOfPolarity(yearStem), c.yearBranchIndex)), c.monthIndex,
-          pairOf(dayStem, at(branchesOfPolarity(dayStem), c.dayBranchIndex)), c.hourIndex};
+          pairOf(dayStem, at(branchesOfPolarity(dayStem), c.dayBranchIndex)), c.hourIndex,
+          c.lateZiHour && c.hourIndex == 0};
 }
 
 ListReading readListTexts(const ListTexts& t) {

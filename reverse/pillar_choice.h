@@ -15,6 +15,7 @@ struct PillarChoice {
   int dayStemIndex = 0;     // the ten stems
   int dayBranchIndex = 0;   // the six branches of the day stem's polarity
   int hourIndex = 0;        // the twelve hour pillars of the day stem, 子 first
+  bool lateZiHour = false;  // 晚子时: the 子 hour with the next day's stem (23:00 of the day)
 
   friend bool operator==(const PillarChoice&, const PillarChoice&) = default;
 };

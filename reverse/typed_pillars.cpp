@@ -63,7 +63,7 @@ std::string collapseBlankRuns(std::string_view s, std::size_t rounds) {
 
 }  // namespace
 
-TypedPillars parseTypedPillars(std::string_view text) {
+TypedPillars parseTypedPillars(std::string_view text, vestrel::ZiHourConvention zi) {
   TypedPillars result;
   const std::string_view trimmed = trimBlanks(text);
   const std::size_t length = characterCount(trimmed);
@@ -114,7 +114,10 @@ TypedPillars parseTypedPillars(std::string_view text) {
                       std::string(SixtyJiazi[monthPair]);
   }
   const int hourPair = hourPairsOfDayStem(stem[kDay])[static_cast<unsigned>(c.hourIndex)];
-  if (stemOfPair(hourPair) != stem[kHour]) {
+  const int nextDayZiPair = hourPairsOfDayStem(stem[kDay] % 10 + 1)[0];
+  c.lateZiHour = zi == vestrel::ZiHourConvention::DayChangesAtMidnight && c.hourIndex == 0 &&
+                 stemOfPair(nextDayZiPair) == stem[kHour];
+  if (stemOfPair(hourPair) != stem[kHour] && !c.lateZiHour) {
     result.caption += std::string("  ?") + std::string(StemNames[stem[kDay]]) + "日" +
                       std::string(BranchNames[branch[kHour]]) + "时应是:" +
                       std::string(SixtyJiazi[hourPair]);

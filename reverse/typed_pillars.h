@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/zi_hour.h"
 #include "reverse/pillar_choice.h"
 
 namespace tess {
@@ -25,7 +26,10 @@ struct TypedPillars {
 
 // Blanks at both ends are dropped and runs of blanks collapsed; the pillars are then read at
 // characters 1-2, 4-5, 7-8 and 10-11. A typed month or hour stem that the year or day stem does
-// not allow is corrected (the branch decides) and the correction shown in the caption.
-TypedPillars parseTypedPillars(std::string_view text);
+// not allow is corrected (the branch decides) and the correction shown in the caption. Under
+// 晚子时 (0:00 换日) a 子 hour takes either stem: its own day's 子 (00:00-01:00 of the day) or
+// the next day's (23:00-24:00 of the day typed, choice.lateZiHour).
+TypedPillars parseTypedPillars(std::string_view text,
+                               vestrel::ZiHourConvention zi = vestrel::ZiHourConvention::DayChangesAt23);
 
 }  // namespace tess

@@ -68,7 +68,7 @@ TEST(BoardFill, CaptionsOfACastChart) {
   const BoardFill f = boardFill(s, r, "预测师 王五", 0);
   EXPECT_EQ(f.predictorLine, "预测师 王五");
   EXPECT_EQ(f.personName, "李四");
-  EXPECT_EQ(f.birthTimeLines, "(北京时间)  公历 1990年06月10日08时30分  " + lunarDateText(s.lunarDate) +
+  EXPECT_EQ(f.birthTimeLines, "(北京时间)  公历 1990年06月10日08时30分  " + lunarDateText(s.lunarDate, tess::calendarKind(s)) +
                               "   " + lunarHourBranchText(s) + "时\r\n出生地:--");
   EXPECT_FALSE(f.birthTimeWithTrueSolar);
   EXPECT_EQ(lunarHourBranchText(s), "辰");
@@ -104,7 +104,7 @@ TEST(BoardFill, TrueSolarBlockHasThreeLines) {
   // 116.46°E on 10 February: 29 minutes before Beijing time.
   EXPECT_EQ(s.solarCorrection, -29);
   EXPECT_EQ(t.substr(second, third - second), "(真太阳时)  公历 1990年02月10日 08:01    " +
-                                                  lunarDateText(s.trueSolarLunarDay) + "   " +
+                                                  lunarDateText(s.trueSolarLunarDay, tess::calendarKind(s)) + "   " +
                                                   std::string(s.pillars.hour.branch.name()) + "时\r\n");
   EXPECT_EQ(t.substr(third), "出生地:北京--" + r.place.county + " 经度:" + shortestDecimal(s.longitude) +
                                  " 纬度:" + shortestDecimal(s.latitude) + "   本地当日时差:" +

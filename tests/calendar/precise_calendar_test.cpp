@@ -157,3 +157,120 @@ TEST(PreciseCalendar, MonthGridTermsShowThePreciseMinute) {
 
 }  // namespace
 }  // namespace vestrel
+
+namespace vestrel {
+namespace {
+
+// The official calendars of 1914-1928 reckoned the day at Beijing's meridian (UTC+7:45:40).
+// Three new moons fell a few minutes after midnight at UTC+8, so before midnight there; the
+// published calendars begin those months a day earlier.
+TEST(PreciseCalendar, MonthsOf1914To1928BeginOnThePublishedDays) {
+  struct Case {
+    DateTime firstDay;  // published first day
+    LunarDate lunar;
+    const char* text;
+  };
+  const Case cases[] = {
+      {DateTime::fromCivil(1914, 11, 17), {false, 1914, 10, 1}, "农历 甲寅年十月初一"},   // 朔 00:02 UTC+8
+      {DateTime::fromCivil(1916, 2, 3), {false, 1916, 1, 1}, "农历 丙辰年正月初一"},      // 朔 00:05: New Year
+      {DateTime::fromCivil(1920, 11, 10), {false, 1920, 10, 1}, "农历 庚申年十月初一"},   // 朔 00:05
+  };
+  EngineCalendar engine(0.0, CalendarKind::Precise);
+  for (const Case& c : cases) {
+    EXPECT_EQ(lunarDateOf(c.firstDay, precise()), c.lunar) << c.firstDay.toString();
+    EXPECT_EQ(engine.GetChineseDate(c.firstDay.toAutomation()), c.text) << c.firstDay.toString();
+    const auto dayBefore = lunarDateOf(c.firstDay.addDays(-1), precise());
+    ASSERT_TRUE(dayBefore);
+    EXPECT_NE(dayBefore->day, 1) << c.firstDay.toString();
+    EXPECT_EQ(dayBefore->day, 29) << c.firstDay.toString();  // the month before is a short one
+  }
+  // The solar terms stay zone-time (UTC+8) instants: 立春 1916 at 11:13:58.
+  EXPECT_EQ(precise().termInstant(1916, 3)->toStringWithSeconds(), "1916-02-05 11:13:58");
+  // The standard calendar keeps its own months.
+  EXPECT_EQ(lunarDateOf(DateTime::fromCivil(1916, 2, 3)), (LunarDate{false, 1916, 1, 1}));
+}
+
+// In the astronomical calendar a date-time's lunar date is its civil date's: an afternoon is
+// not counted toward the next day.
+TEST(PreciseCalendar, ADateTimeHasItsCivilDatesLunarDate) {
+  EngineCalendar engine(0.0, CalendarKind::Precise);
+  for (const char* time : {"1976-09-24 00:00", "1976-09-24 11:59", "1976-09-24 12:00",
+                           "1976-09-24 12:01", "1976-09-24 23:59:59"}) {
+    const double t = DateTime::parse(time)->toAutomation();
+    EXPECT_EQ(engine.GetChineseDate(t), "农历 丙辰年(闰)八月初一") << time;
+    EXPECT_EQ(engine.GetChineseNumber(t), "119760801") << time;
+  }
+  // The standard calendar keeps its rounding: the afternoon counts toward the next day.
+  EXPECT_EQ(EngineCalendar().GetChineseNumber(DateTime::parse("1976-09-24 12:01")->toAutomation()),
+            "119760802");
+  // Whole range: every hour of every day has the lunar date of the day at 00:00.
+  for (DateTime d = DateTime::fromCivil(1901, 1, 1); d <= DateTime::fromCivil(2100, 12, 31);
+       d = d.addDays(1)) {
+    const auto midnight = lunarDateOf(d, precise());
+    ASSERT_EQ(lunarDateOf(d.addSeconds(86399), precise()), midnight) << d.toString();
+    ASSERT_EQ(lunarDateOf(d.addSeconds(12 * 3600 + 60), precise()), midnight) << d.toString();
+  }
+}
+
+// Today's standard (GB/T 33661-2017) texts in the astronomical calendar; the standard calendar
+// keeps the control's.
+TEST(PreciseCalendar, TextsFollowTodaysStandard) {
+  EngineCalendar precise(0.0, CalendarKind::Precise), standard;
+  const double newYear = DateTime::fromCivil(2024, 2, 10).toAutomation();
+  EXPECT_EQ(precise.GetChineseMonth(newYear), "正月");
+  EXPECT_EQ(precise.GetChineseDate(newYear), "农历 甲辰年正月初一");
+  EXPECT_EQ(standard.GetChineseMonth(newYear), "一月");
+  const double twentieth = DateTime::fromCivil(2024, 2, 29).toAutomation();
+  EXPECT_EQ(precise.GetChineseDay(twentieth), "二十");
+  EXPECT_EQ(precise.GetChineseDate(twentieth), "农历 甲辰年正月二十");
+  EXPECT_EQ(standard.GetChineseDay(twentieth), "廿十");
+  for (int d = 1; d <= 30; ++d) {
+    if (d != 20) {
+      EXPECT_EQ(lunarDayText(d, CalendarKind::Precise), lunarDayText(d)) << d;
+    }
+  }
+  for (int m = 2; m <= 12; ++m) EXPECT_EQ(lunarMonthText(m, CalendarKind::Precise), lunarMonthText(m)) << m;
+}
+
+// A festival falls only in the ordinary month of its number in the astronomical calendar.
+TEST(PreciseCalendar, FestivalsOnlyInOrdinaryMonths) {
+  struct Case {
+    DateTime day;
+    const char* precise;
+    const char* standard;
+  };
+  const Case cases[] = {
+      {DateTime::fromCivil(1976, 10, 8), "", "中秋节"},        // 闰八月十五
+      {DateTime::fromCivil(1976, 9, 8), "中秋节", "中秋节"},   // 八月十五
+      {DateTime::fromCivil(2006, 9, 7), "", "中元节"},         // 闰七月十五
+      {DateTime::fromCivil(2006, 8, 8), "中元节", "中元节"},   // 七月十五
+  };
+  for (const Case& c : cases) {
+    const auto p = lunarDateOf(c.day, precise());
+    const auto s = lunarDateOf(c.day);
+    ASSERT_TRUE(p && s);
+    EXPECT_EQ(lunarFestivalOf(*p, CalendarKind::Precise), c.precise) << c.day.toString();
+    EXPECT_EQ(lunarFestivalOf(*s, CalendarKind::Standard), c.standard) << c.day.toString();
+  }
+}
+
+// The astronomical tables know the whole of 2100-12-31: the first day of the twelfth month of
+// 庚申. The standard calendar keeps its range rule and answers for the Value.
+TEST(PreciseCalendar, TheLastDayOf2100IsAnswered) {
+  const double value = DateTime::fromCivil(2026, 12, 13).toAutomation();
+  EngineCalendar precise(value, CalendarKind::Precise), standard(value);
+  for (const char* time : {"2100-12-31 00:00", "2100-12-31 06:00", "2100-12-31 23:59:59"}) {
+    const double t = DateTime::parse(time)->toAutomation();
+    EXPECT_EQ(precise.GetChineseDate(t), "农历 庚申年十二月初一") << time;
+  }
+  EXPECT_EQ(standard.GetChineseDate(DateTime::parse("2100-12-31 06:00")->toAutomation()),
+            standard.GetChineseDate(value));
+  EXPECT_EQ(precise.GetChineseDate(DateTime::parse("2101-01-01 00:00")->toAutomation()),
+            precise.GetChineseDate(value));
+  EXPECT_FALSE(inPublicRange(DateTime::parse("2100-12-31 06:00")->toAutomation()));
+  EXPECT_TRUE(inPublicRange(DateTime::parse("2100-12-31 06:00")->toAutomation(), CalendarKind::Precise));
+  EXPECT_FALSE(inPublicRange(DateTime::parse("2101-01-01 00:00")->toAutomation(), CalendarKind::Precise));
+}
+
+}  // namespace
+}  // namespace vestrel

@@ -62,7 +62,7 @@ TEST(CastChart, HourTwentyThreeBelongsToTheNextDay) {
   EXPECT_EQ(s.pillars.day.text(), engine.getdayGZH(at(1990, 6, 11)));
   EXPECT_EQ(s.pillars.hour.text(), engine.gettimeGZH(at(1990, 6, 11, 0, 30)));  // 11 June's 子 hour
   EXPECT_EQ(s.pillars.hour.branch.name(), "子");
-  EXPECT_EQ(tess::lunarDateText(s.lunarDate), engine.GetChineseDate(at(1990, 6, 11)));
+  EXPECT_EQ(tess::lunarDateText(s.lunarDate, tess::calendarKind(s)), engine.GetChineseDate(at(1990, 6, 11)));
 }
 
 TEST(CastChart, AfternoonLunarArgumentIsTheDayBefore) {
@@ -71,7 +71,7 @@ TEST(CastChart, AfternoonLunarArgumentIsTheDayBefore) {
   EXPECT_EQ(s.birthInstant, DateTime::fromCivil(1990, 6, 10, 15, 1));  // minute 00 read as 01
   EXPECT_EQ(s.pillarInstant, s.birthInstant);
   EXPECT_EQ(s.lunarArgument, DateTime::fromCivil(1990, 6, 9, 15, 1));
-  EXPECT_EQ(tess::lunarDateText(s.lunarDate), engine.GetChineseDate(at(1990, 6, 10)));
+  EXPECT_EQ(tess::lunarDateText(s.lunarDate, tess::calendarKind(s)), engine.GetChineseDate(at(1990, 6, 10)));
   EXPECT_EQ(tess::lunarHourBranchText(s), "申");
 }
 
@@ -117,7 +117,7 @@ TEST(CastChart, TrueSolarTimeInBeijingOnTenthFebruary) {
   EXPECT_EQ(s.trueSolarLunarDate, DateTime::fromCivil(1990, 2, 10));
   EXPECT_EQ(s.lunarArgument, DateTime::fromCivil(1990, 2, 10, 10, 30));  // stays standard
   EXPECT_EQ(s.pillars.hour.text(), engine.gettimeGZH(at(1990, 2, 10, 10, 1)));
-  EXPECT_EQ(tess::lunarDateText(s.trueSolarLunarDay), engine.GetChineseDate(at(1990, 2, 10)));
+  EXPECT_EQ(tess::lunarDateText(s.trueSolarLunarDay, tess::calendarKind(s)), engine.GetChineseDate(at(1990, 2, 10)));
 }
 
 TEST(CastChart, PlaceWithoutTrueSolarTimeChangesNoInstant) {
@@ -369,6 +369,69 @@ TEST(LeadingNumber, ReadsLikeTheStartOfLuckPieces) {
   EXPECT_EQ(vestrel::leadingNumber("05"), 5);
   EXPECT_EQ(vestrel::leadingNumber(" 1 0x"), 10);
   EXPECT_EQ(vestrel::leadingNumber("个"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// 子时换日: 1995-09-08 23:43 (壬寅; the next day 癸卯, whose 子 hour is 壬子).
+TEST(CastChart, ZiHourConventions) {
+  struct Case {
+    bool precise;
+    vestrel::ZiHourConvention zi;
+    const char* pillars;
+    const char* lunar;  // the report's lunar line
+  };
+  using Zi = vestrel::ZiHourConvention;
+  const Case cases[] = {
+      {false, Zi::DayChangesAt23, "乙亥 乙酉 癸卯 壬子", "农历 乙亥年八月十五"},
+      {false, Zi::DayChangesAtMidnight, "乙亥 乙酉 壬寅 壬子", "农历 乙亥年八月十四"},
+      {true, Zi::DayChangesAt23, "乙亥 乙酉 癸卯 壬子", "农历 乙亥年八月十五"},
+      {true, Zi::DayChangesAtMidnight, "乙亥 乙酉 壬寅 壬子", "农历 乙亥年八月十四"},
+  };
+  for (const Case& c : cases) {
+    ChartRequest r = request(1995, 9, 8, "23时", "43分");
+    r.precise = c.precise;
+    r.ziHour = c.zi;
+    TestCalendar engine;
+    engine.setCalendar(c.precise ? vestrel::CalendarKind::Precise : vestrel::CalendarKind::Standard);
+    const ChartState s = cast(r, engine);
+    const auto& p = s.pillars;
+    EXPECT_EQ(p.year.text() + " " + p.month.text() + " " + p.day.text() + " " + p.hour.text(),
+              c.pillars)
+        << c.precise << static_cast<int>(c.zi);
+    EXPECT_EQ(tess::lunarDateText(s.lunarDate, tess::calendarKind(s)), c.lunar)
+        << c.precise << static_cast<int>(c.zi);
+    // Under 晚子时 the year, month and start of luck come from the birth instant itself.
+    if (c.zi == Zi::DayChangesAtMidnight) {
+      EXPECT_EQ(s.calendarInstant, DateTime::fromCivil(1995, 9, 8, 23, 43));
+      EXPECT_EQ(s.luckAge, engine.startOfLuck(DateTime::fromCivil(1995, 9, 8, 23, 43), r.sex));
+    }
+  }
+}
+
+// Under 晚子时 a 23:xx birth keeps the standard calendar's year and month at the birth instant:
+// 立秋 1990 falls at 1990-08-08 03:46 (formula), so 1990-08-07 23:30 is still in the 癸未 month,
+// where 23:00 换日 reads the whole instant a day later, in 甲申.
+TEST(CastChart, LateZiReadsYearAndMonthAtTheBirthInstant) {
+  ChartRequest r = request(1990, 8, 7, "23时", "30分");
+  EXPECT_EQ(cast(r).pillars.month.text(), "甲申");
+  r.ziHour = vestrel::ZiHourConvention::DayChangesAtMidnight;
+  EXPECT_EQ(cast(r).pillars.month.text(), "癸未");
+}
+
+// In the astronomical calendar the report prints the civil date's lunar date: an afternoon
+// birth is not handed over a day early.
+TEST(CastChart, PreciseLunarLineIsTheCivilDates) {
+  for (const char* hour : {"11时", "12时", "22时"}) {
+    ChartRequest r = request(1976, 9, 24, hour, "01分");
+    r.precise = true;
+    TestCalendar engine;
+    engine.setCalendar(vestrel::CalendarKind::Precise);
+    const ChartState s = cast(r, engine);
+    EXPECT_EQ(tess::lunarDateText(s.lunarDate, tess::calendarKind(s)), "农历 丙辰年(闰)八月初一") << hour;
+  }
 }
 
 }  // namespace

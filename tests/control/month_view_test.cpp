@@ -75,5 +75,18 @@ TEST(MonthView, ClampedDatesKeepTheDayInsideTheMonth) {
   EXPECT_EQ(clampedDate(2004, 4, 15), at(2004, 4, 15));
 }
 
+// The astronomical calendar's grid: festivals only in ordinary months, 二十 for the twentieth.
+TEST(MonthView, PreciseGridFollowsTodaysStandard) {
+  EXPECT_EQ(dayLabel(DateTime::fromCivil(1976, 10, 8)).text, "中秋节");  // 闰八月十五
+  EXPECT_EQ(dayLabel(DateTime::fromCivil(1976, 10, 8), CalendarKind::Precise).text, "十五");
+  EXPECT_FALSE(dayLabel(DateTime::fromCivil(1976, 10, 8), CalendarKind::Precise).festival);
+  EXPECT_EQ(dayLabel(DateTime::fromCivil(2006, 9, 7), CalendarKind::Precise).text, "十五");
+  EXPECT_EQ(dayLabel(DateTime::fromCivil(1976, 9, 8), CalendarKind::Precise).text, "中秋节");
+  EXPECT_EQ(dayLabel(DateTime::fromCivil(2024, 2, 29), CalendarKind::Precise).text, "二十");
+  EXPECT_EQ(dayLabel(DateTime::fromCivil(2024, 2, 29)).text, "廿十");
+  EXPECT_EQ(*titleText(DateTime::fromCivil(2024, 2, 10).toAutomation(), CalendarKind::Precise),
+            "农历甲辰年正月初一");
+}
+
 }  // namespace
 }  // namespace vestrel

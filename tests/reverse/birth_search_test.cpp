@@ -183,3 +183,46 @@ TEST(ReverseLookup, HandsTheDayAndTheHourToTheForm) {
 
 }  // namespace
 }  // namespace tess
+
+namespace tess {
+namespace {
+
+// The round trip under both 子 conventions: the pillars of a birth, typed into the lookup,
+// lead back to the birth's own two-hour slot (searched at its clock hour: 子 0:00, 丑 2:00 ...). Under 23:00 换日 a 23:xx birth is found at 0:00
+// of the next day (same pillars); under 晚子时 at 23:00 of its own day.
+TEST(BirthSearch, RoundTripUnderBothZiConventions) {
+  using Zi = vestrel::ZiHourConvention;
+  vestrel::EngineCalendar calendar;
+  const vestrel::DateTime births[] = {
+      vestrel::DateTime::fromCivil(1995, 9, 8, 23, 43), vestrel::DateTime::fromCivil(1995, 9, 20, 23, 5),
+      vestrel::DateTime::fromCivil(1995, 9, 20, 0, 30), vestrel::DateTime::fromCivil(1984, 2, 5, 23, 59),
+      vestrel::DateTime::fromCivil(2024, 2, 9, 23, 10), vestrel::DateTime::fromCivil(2061, 7, 1, 13, 0),
+      vestrel::DateTime::fromCivil(1901, 3, 3, 23, 0),  vestrel::DateTime::fromCivil(2100, 6, 30, 23, 30)};
+  for (const Zi zi : {Zi::DayChangesAt23, Zi::DayChangesAtMidnight}) {
+    for (const vestrel::DateTime birth : births) {
+      // The instant the year and month pillars are read at: the standard calendar's 23:00 换日
+      // moves the whole birth to the next day.
+      const bool moved = zi == Zi::DayChangesAt23 && birth.hour() == 23;
+      vestrel::FourPillars p = vestrel::fourPillars(birth, zi);
+      p.year = vestrel::yearPillar(moved ? birth.addDays(1) : birth);
+      p.month = vestrel::monthPillar(moved ? birth.addDays(1) : birth);
+      const std::string typed = p.year->text() + " " + p.month->text() + " " + p.day.text() + " " +
+                                p.hour.text();
+      const TypedPillars t = parseTypedPillars(typed, zi);
+      ASSERT_EQ(t.outcome, TypedPillars::Outcome::Parsed) << typed;
+      EXPECT_EQ(t.caption, std::string(kTypedCaption)) << typed;  // no stem corrected
+      const std::vector<double> found = searchAllBirthDates(calendar, queryOf(t.choice));
+      const vestrel::DateTime slot =
+          moved ? birth.addDays(1).date()
+          : birth.hour() == 23 ? birth.date().addSeconds(23 * 3600)
+                               : birth.date().addSeconds(clockHourOfHourIndex((birth.hour() + 1) / 2 % 12) * 3600);
+      bool hit = false;
+      for (double f : found) hit = hit || vestrel::DateTime::fromAutomation(f) == slot;
+      EXPECT_TRUE(hit) << typed << " from " << birth.toString() << " under "
+                       << vestrel::ziHourConventionKey(zi) << ": slot " << slot.toString();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tess

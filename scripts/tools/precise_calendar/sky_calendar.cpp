@@ -18,6 +18,19 @@ std::int64_t dayOf(std::int64_t seconds) {
   return seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
 }
 
+// The official calendars of 1914-1928 reckoned the day at Beijing's local mean time, 116°25′E
+// (UTC+7:45:40), 860 s behind the zone time: a new moon or principal term of those years falls
+// on that meridian's civil day. The term instants themselves stay zone-time instants.
+constexpr int kMeridianFirstYear = 1914;
+constexpr int kMeridianLastYear = 1928;
+constexpr std::int64_t kMeridianLagSeconds = 860;
+
+std::int64_t reckoningDayOf(std::int64_t seconds) {
+  const int year = vestrel::civilFromDays(dayOf(seconds)).year;
+  const bool meridian = year >= kMeridianFirstYear && year <= kMeridianLastYear;
+  return dayOf(meridian ? seconds - kMeridianLagSeconds : seconds);
+}
+
 // Every month of a stretch: its first day, number and leap flag.
 struct Month {
   std::int64_t firstDay = 0;
@@ -45,10 +58,10 @@ std::uint32_t LunarYear::packed() const {
 std::vector<LunarYear> lunarYears(int first, int last) {
   // The winter solstices from the one before the first year's 岁 to the one after the last.
   std::vector<std::int64_t> solsticeDays;
-  for (int y = first - 2; y <= last + 1; ++y) solsticeDays.push_back(dayOf(termInstant(y, 24)));
+  for (int y = first - 2; y <= last + 1; ++y) solsticeDays.push_back(reckoningDayOf(termInstant(y, 24)));
   std::vector<std::int64_t> principalDays;  // days of every 中气 over the stretch
   for (int y = first - 2; y <= last + 2; ++y)
-    for (int n = 2; n <= 24; n += 2) principalDays.push_back(dayOf(termInstant(y, n)));
+    for (int n = 2; n <= 24; n += 2) principalDays.push_back(reckoningDayOf(termInstant(y, n)));
   std::sort(principalDays.begin(), principalDays.end());
 
   // New moons from well before the first solstice to well after the last.
@@ -56,7 +69,7 @@ std::vector<LunarYear> lunarYears(int first, int last) {
   double t = newMoonNear(static_cast<double>(solsticeDays.front() - 45) * kDay);
   const double end = static_cast<double>(solsticeDays.back() + 90) * kDay;
   while (t < end) {
-    months.push_back(Month{dayOf(std::llround(t)), 0, false});
+    months.push_back(Month{reckoningDayOf(std::llround(t)), 0, false});
     t = newMoonNear(t + kSynodicMonth);
   }
 

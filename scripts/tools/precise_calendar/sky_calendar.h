@@ -24,7 +24,8 @@ struct LunarYear {
 };
 
 // Lunar years first..last by GB/T 33661-2017: a month begins on the Beijing civil day of the
-// true conjunction; the month holding 冬至 is the eleventh; in a 岁 (from one 冬至 month to the
+// true conjunction (for 1914-1928, as the official calendars of those years were computed, the
+// civil day at Beijing's meridian, UTC+7:45:40); the month holding 冬至 is the eleventh; in a 岁 (from one 冬至 month to the
 // next) of thirteen months, the first month without a 中气 (an even-numbered term) is the leap
 // month and takes the number of the month before it.
 std::vector<LunarYear> lunarYears(int first, int last);
