@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ctime>
 #include <fstream>
+#include <initializer_list>
 
 #include "casting/cast_chart.h"
 #include "casting/chart_texts.h"
@@ -194,21 +195,19 @@ std::optional<CastRequest> castRequestFromJson(std::string_view line, std::strin
   // The form's texts, read once all are known.
   std::string hour = tess::hourText(r.hour), minute = tess::minuteText(r.minute);
   std::string sex = r.sex == vestrel::Sex::Male ? "男" : "女";
-  // A line that names its own province or county does not keep the flags' place.
-  if (members->contains("provinceText") || members->contains("countyText") ||
-      members->contains("countyIndex")) {
+  // A line that names its own place, in China or abroad, does not keep the flags' place.
+  const auto names = [&members](std::initializer_list<const char*> keys) {
+    for (const char* key : keys)
+      if (members->contains(key)) return true;
+    return false;
+  };
+  if (names({"provinceText", "countyText", "countyIndex", "city", "zone", "longitude", "latitude"})) {
     r.place = {};
     countyIndexGiven = false;
-    world.city = world.zone = std::nullopt;
-    world.longitude = world.latitude = std::nullopt;
-  }
-  // Nor does a line that names its own place abroad.
-  if (members->contains("city") || members->contains("zone") || members->contains("longitude") ||
-      members->contains("latitude")) {
-    r.place = {};
-    countyIndexGiven = false;
-    world.city = world.zone = std::nullopt;
-    world.longitude = world.latitude = std::nullopt;
+    world.city.reset();
+    world.zone.reset();
+    world.longitude.reset();
+    world.latitude.reset();
   }
   for (const auto& [key, value] : members->items()) {
     const auto text = [&](std::string& out) {

@@ -117,18 +117,21 @@ TypedPillars parseTypedPillars(std::string_view text, vestrel::ZiHourConvention 
   const int nextDayZiPair = hourPairsOfDayStem(stem[kDay] % 10 + 1)[0];
   c.lateZiHour = zi == vestrel::ZiHourConvention::DayChangesAtMidnight && c.hourIndex == 0 &&
                  stemOfPair(nextDayZiPair) == stem[kHour];
-  if (stemOfPair(hourPair) != stem[kHour] && !c.lateZiHour) {
+  const bool monthCorrected = stemOfPair(monthPair) != stem[kMonth];
+  const bool hourCorrected = stemOfPair(hourPair) != stem[kHour] && !c.lateZiHour;
+  if (hourCorrected) {
     result.caption += std::string("  ?") + std::string(StemNames[stem[kDay]]) + "日" +
                       std::string(BranchNames[branch[kHour]]) + "时应是:" +
                       std::string(SixtyJiazi[hourPair]);
   }
   // After a correction the caption says which four pillars the search looks for.
-  if (stemOfPair(monthPair) != stem[kMonth] || stemOfPair(hourPair) != stem[kHour]) {
+  if (monthCorrected || hourCorrected) {
     const auto pillar = [&](int p) {
       return std::string(StemNames[stem[p]]) + std::string(BranchNames[branch[p]]);
     };
     result.caption += "  已按 " + pillar(kYear) + " " + std::string(SixtyJiazi[monthPair]) + " " +
-                      pillar(kDay) + " " + std::string(SixtyJiazi[hourPair]) + " 查找";
+                      pillar(kDay) + " " +
+                      (c.lateZiHour ? pillar(kHour) : std::string(SixtyJiazi[hourPair])) + " 查找";
   }
   result.outcome = TypedPillars::Outcome::Parsed;
   return result;
