@@ -24,7 +24,7 @@ void describe(QAction* a, const CommandInfo& c) {
   a->setToolTip(qText(c.tooltip));
   a->setStatusTip(qText(c.description.empty() ? c.tooltip : c.description));
   a->setCheckable(c.checkable);
-  applyDesktopTool(*a, c.glyph);
+  applyDesktopTool(*a, c.ownIcon);
 }
 
 }  // namespace

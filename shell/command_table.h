@@ -12,7 +12,9 @@ struct CommandInfo {
   std::string_view tooltip;
   std::string_view description;  // longer text shown in the status bar; empty = the tooltip
   std::string_view barCaption;   // caption on a toolbar; empty = the menu caption
-  std::string_view glyph;        // what the tool's icon shows
+  // The program's own icon (shell/icons/<size>/tessarimbolux-<ownIcon>.svg), shown when the icon
+  // theme has none of the tool's standard name or it has no standard name; empty: none.
+  std::string_view ownIcon;
   bool checkable;
 };
 

@@ -1,6 +1,8 @@
 #include "shell/desktop_tools.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <array>
 
@@ -60,16 +62,20 @@ void chooseIconTheme() {
     const QString index = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
                                                  QStringLiteral("icons/%1/index.theme").arg(name));
     if (!index.isEmpty()) {
+      // Platforms without a desktop (offscreen, minimal) search no icon folder of the system.
+      const QString folder = QFileInfo(index).dir().absolutePath().section(u'/', 0, -2);
+      QStringList paths = QIcon::themeSearchPaths();
+      if (!paths.contains(folder)) QIcon::setThemeSearchPaths(paths << folder);
       QIcon::setThemeName(name);
       return;
     }
   }
 }
 
-void applyDesktopTool(QAction& action, std::string_view glyph) {
+void applyDesktopTool(QAction& action, std::string_view ownIcon) {
   const DesktopTool* tool = findDesktopTool(action.objectName());
   const QString themeName = tool && tool->themeIcon ? QString::fromLatin1(tool->themeIcon) : QString();
-  if (!themeName.isEmpty() || !glyph.empty()) action.setIcon(toolIcon(themeName, glyph));
+  if (!themeName.isEmpty() || !ownIcon.empty()) action.setIcon(toolIcon(themeName, ownIcon));
   if (tool && tool->shortcut != SK::UnknownKey) {
     QList<QKeySequence> keys = QKeySequence::keyBindings(tool->shortcut);
     // Ctrl+Shift+Z is redo on every desktop; some platforms list only Ctrl+Y.

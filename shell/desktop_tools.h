@@ -22,8 +22,8 @@ const DesktopTool* findDesktopTool(const QString& key);
 // Uses the installed freedesktop icon theme when the desktop names none (a bare X server).
 void chooseIconTheme();
 
-// Sets the theme icon (the drawn glyph icon stays when the theme has none) and the standard
-// shortcut of a tool. Checkable tools show their tick in menus instead of their icon.
-void applyDesktopTool(QAction& action, std::string_view glyph);
+// Sets the icon (the theme's, else the program's own `ownIcon`) and the standard shortcut of a
+// tool. Checkable tools show their tick in menus instead of their icon.
+void applyDesktopTool(QAction& action, std::string_view ownIcon);
 
 }  // namespace tess

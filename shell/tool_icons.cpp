@@ -1,78 +1,43 @@
 #include "shell/tool_icons.h"
 
-#include <QFont>
 #include <QIconEngine>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
 #include <QSvgRenderer>
+#include <array>
+
+#include "ui/qt_text.h"
 
 namespace tess {
 namespace {
 
-constexpr int kSize = 32;
+constexpr std::array<int, 4> kOwnSizes{16, 22, 24, 32};
 
-void drawAlignment(QPainter& p, QChar which) {
-  p.setPen(QPen(QColor(40, 40, 40), 2.5));
-  const int widths[] = {24, 16, 24, 12, 24};
-  for (int i = 0; i < 5; ++i) {
-    const int w = widths[i];
-    const int x = which == u'L' ? 4 : which == u'R' ? 28 - w : (kSize - w) / 2;
-    const int y = 6 + i * 5;
-    p.drawLine(x, y, x + w, y);
-  }
-}
-
-void drawLetter(QPainter& p, const QString& text, const QFont& font, const QColor& color,
-                const QRect& area) {
-  p.setFont(font);
-  p.setPen(color);
-  p.drawText(area, Qt::AlignCenter, text);
-}
-
-QPixmap drawGlyph(std::string_view glyph) {
-  QPixmap pm(kSize, kSize);
+QPixmap renderSvg(QSvgRenderer& svg, int size) {
+  QPixmap pm(size, size);
   pm.fill(Qt::transparent);
   QPainter p(&pm);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::TextAntialiasing);
-  const QString g = QString::fromUtf8(glyph.data(), static_cast<int>(glyph.size()));
-  QFont latin(QStringLiteral("DejaVu Sans"));
-  latin.setPixelSize(22);
-  if (g.startsWith(u'≡')) {
-    drawAlignment(p, g.back());
-  } else if (g == u"B" || g == u"I" || g == u"U") {
-    latin.setBold(g == u"B");
-    latin.setItalic(g == u"I");
-    latin.setUnderline(g == u"U");
-    latin.setFamily(QStringLiteral("DejaVu Serif"));
-    drawLetter(p, g, latin, QColor(20, 20, 20), pm.rect());
-  } else if (g == u"A") {
-    latin.setBold(true);
-    drawLetter(p, g, latin, QColor(20, 20, 20), QRect(0, -3, kSize, kSize - 4));
-    p.fillRect(QRect(4, 25, 24, 5), QColor(220, 30, 30));
-  } else {
-    // A rounded tile with one or two characters: the look of every other tool.
-    QPainterPath tile;
-    tile.addRoundedRect(QRectF(1.5, 1.5, kSize - 3, kSize - 3), 6, 6);
-    p.fillPath(tile, QColor(232, 240, 250));
-    p.setPen(QPen(QColor(70, 110, 160), 1.5));
-    p.drawPath(tile);
-    QFont han(QStringLiteral("Noto Sans CJK SC"));
-    han.setPixelSize(g.size() > 1 ? 13 : 19);
-    han.setBold(true);
-    drawLetter(p, g, han, QColor(30, 60, 110), pm.rect());
-  }
+  svg.render(&p, QRectF(0, 0, size, size));
   return pm;
 }
 
+// The theme's icon by its standard name or, in themes that keep only the symbolic drawings of
+// some names, by its symbolic form.
+QIcon themeIcon(const QString& name) {
+  if (name.isEmpty()) return {};
+  if (QIcon::hasThemeIcon(name)) return QIcon::fromTheme(name);
+  const QString symbolic = name + QStringLiteral("-symbolic");
+  if (QIcon::hasThemeIcon(symbolic)) return QIcon::fromTheme(symbolic);
+  return {};
+}
+
 // A tool's icon that is chosen and drawn when it is first shown rather than when the tool is
-// made: looking names up in the icon theme and drawing glyphs for every tool of the program
-// would otherwise hold up the first screen. The theme's icon when it has one, else the glyph.
+// made: looking names up in the icon theme and drawing pictures for every tool of the program
+// would otherwise hold up the first screen. The theme's icon when it has one, else our own.
 class ToolIconEngine : public QIconEngine {
  public:
-  ToolIconEngine(QString themeName, std::string glyph)
-      : themeName_(std::move(themeName)), glyph_(std::move(glyph)) {}
+  ToolIconEngine(QString themeName, std::string ownName)
+      : themeName_(std::move(themeName)), ownName_(std::move(ownName)) {}
 
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
     icon().paint(painter, rect, Qt::AlignCenter, mode, state);
@@ -90,47 +55,52 @@ class ToolIconEngine : public QIconEngine {
     return icon().availableSizes(mode, state);
   }
   QString iconName() override { return icon().name(); }
-  bool isNull() override { return false; }  // the glyph is there when the theme has nothing
+  bool isNull() override { return false; }  // our own is there when the theme has nothing
   QString key() const override { return QStringLiteral("tess-tool"); }
   QIconEngine* clone() const override { return new ToolIconEngine(*this); }
 
  private:
   const QIcon& icon() {
-    if (icon_.isNull()) {
-      icon_ = !themeName_.isEmpty() && QIcon::hasThemeIcon(themeName_) ? QIcon::fromTheme(themeName_)
-                                                                         : QIcon(drawGlyph(glyph_));
-    }
+    if (icon_.isNull()) icon_ = themeIcon(themeName_);
+    if (icon_.isNull()) icon_ = ownToolIcon(ownName_);
     return icon_;
   }
 
   QString themeName_;
-  std::string glyph_;
+  std::string ownName_;
   QIcon icon_;
 };
 
-QPixmap renderProgramIcon(QSvgRenderer& svg, int size) {
-  QPixmap pm(size, size);
-  pm.fill(Qt::transparent);
-  QPainter p(&pm);
-  svg.render(&p, QRectF(0, 0, size, size));
-  return pm;
-}
-
 }  // namespace
 
-QIcon toolIcon(std::string_view glyph) {
-  if (glyph.empty()) return {};
-  return QIcon(drawGlyph(glyph));
+std::span<const int> ownToolIconSizes() { return kOwnSizes; }
+
+QString ownToolIconFile(std::string_view name, int size) {
+  return QStringLiteral(":/tool-icons/%1x%1/tessarimbolux-%2.svg").arg(size).arg(qText(name));
 }
 
-QIcon toolIcon(const QString& themeName, std::string_view glyph) {
-  if (glyph.empty()) return QIcon::hasThemeIcon(themeName) ? QIcon::fromTheme(themeName) : QIcon();
-  return QIcon(new ToolIconEngine(themeName, std::string(glyph)));
+QIcon ownToolIcon(std::string_view name) {
+  if (name.empty()) return {};
+  QIcon icon;
+  for (int size : kOwnSizes) {
+    QSvgRenderer svg(ownToolIconFile(name, size));
+    if (!svg.isValid()) return {};
+    icon.addPixmap(renderSvg(svg, size));
+    // The largest drawing serves the small sizes on screens of twice the density.
+    if (size == kOwnSizes.back())
+      for (int twice : {44, 48, 64}) icon.addPixmap(renderSvg(svg, twice));
+  }
+  return icon;
+}
+
+QIcon toolIcon(const QString& themeName, std::string_view ownName) {
+  if (ownName.empty()) return themeIcon(themeName);
+  return QIcon(new ToolIconEngine(themeName, std::string(ownName)));
 }
 
 QPixmap programPixmap(int size) {
   QSvgRenderer svg(QStringLiteral(":/icons/tessarimbolux.svg"));
-  return renderProgramIcon(svg, size);
+  return renderSvg(svg, size);
 }
 
 QIcon programIcon() {
@@ -139,7 +109,7 @@ QIcon programIcon() {
   static const QIcon* const icon = [] {
     QSvgRenderer svg(QStringLiteral(":/icons/tessarimbolux.svg"));
     auto* made = new QIcon;
-    for (int s : {16, 32, 48, 64, 128}) made->addPixmap(renderProgramIcon(svg, s));
+    for (int s : {16, 32, 48, 64, 128}) made->addPixmap(renderSvg(svg, s));
     return made;
   }();
   return *icon;

@@ -23,6 +23,15 @@ for f in bin/tessarimbolux bin/tessarimbolux-cli \
          share/man/man1/tessarimbolux-cli.1 share/man/man1/tessarimbolux.1; do
   [ -s "$prefix/$f" ] || fail "$f is not installed"
 done
+# The program's own tool icons, every drawing of every size, in the hicolor theme.
+own_icons=0
+for svg in "$source"/shell/icons/*x*/tessarimbolux-*.svg; do
+  size="$(basename "$(dirname "$svg")")"
+  cmp -s "$svg" "$prefix/share/icons/hicolor/$size/actions/$(basename "$svg")" ||
+    fail "the tool icon $size/$(basename "$svg") is not installed"
+  own_icons=$((own_icons + 1))
+done
+[ "$own_icons" -gt 0 ] || fail "no tool icons found in $source/shell/icons"
 plugin="$(find "$prefix/lib" -path '*/tessarimbolux/components/libvestrel.so' | head -n 1)"
 [ -n "$plugin" ] || fail "no libvestrel.so in a lib/…/tessarimbolux/components folder"
 echo "component: ${plugin#$prefix/}"

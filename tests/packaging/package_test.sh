@@ -2,9 +2,9 @@
 # Builds the Debian package from the build folder and checks it: its name, its fields, that
 # dpkg-shlibdeps computed the library dependencies and the run-time fonts and icon theme are
 # named, the paths it installs, and that the programs unpacked from it run.
-# Usage: package_test.sh BUILD_DIR APP_ID VERSION
+# Usage: package_test.sh BUILD_DIR APP_ID VERSION SOURCE_DIR
 set -u
-build="$1" app_id="$2" version="$3"
+build="$1" app_id="$2" version="$3" source="$4"
 fail() { echo "FAIL: $*"; exit 1; }
 
 work="$(mktemp -d)"
@@ -35,6 +35,10 @@ for path in ./usr/bin/tessarimbolux ./usr/bin/tessarimbolux-cli \
             "./usr/share/icons/hicolor/48x48/apps/$app_id.png" \
             "./usr/share/icons/hicolor/256x256/apps/$app_id.png" \
             ./usr/share/man/man1/tessarimbolux-cli.1 ./usr/share/man/man1/tessarimbolux.1; do
+  grep -qxF "$path" "$work/contents" || fail "the package lacks $path"
+done
+for svg in "$source"/shell/icons/*x*/tessarimbolux-*.svg; do
+  path="./usr/share/icons/hicolor/$(basename "$(dirname "$svg")")/actions/$(basename "$svg")"
   grep -qxF "$path" "$work/contents" || fail "the package lacks $path"
 done
 if grep -vE '^\./(usr/?|usr/(bin|lib|share)(/.*)?)$' "$work/contents"; then
