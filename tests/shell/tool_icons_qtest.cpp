@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
@@ -13,6 +14,7 @@
 #include <QSet>
 #include <QSvgRenderer>
 #include <QTest>
+#include <algorithm>
 
 #include "shell/command_table.h"
 #include "shell/desktop_tools.h"
@@ -33,19 +35,32 @@ QImage drawn(const QString& file, int size) {
 }
 
 struct Coverage {
-  int drawn = 0;   // pixels with any paint
-  int opaque = 0;  // pixels fully painted
+  int drawn = 0;  // pixels with any paint
 };
 
 Coverage coverage(const QImage& image) {
   Coverage c;
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) {
-      const int a = qAlpha(image.pixel(x, y));
-      c.drawn += a > 0;
-      c.opaque += a == 255;
+      c.drawn += qAlpha(image.pixel(x, y)) > 0;
     }
   return c;
+}
+
+// The share of the painted pixels of `svgFile` drawn at `size` that are fully painted in one of
+// the colours it names: shapes on whole pixels keep their colours, edges between pixels blend.
+double plainShare(const QString& svgFile, int size) {
+  QFile f(svgFile);
+  if (!f.open(QIODevice::ReadOnly)) return 0;
+  QSet<QRgb> colours;
+  const QRegularExpression hex(QStringLiteral("#([0-9a-fA-F]{6})\\b"));
+  for (auto it = hex.globalMatch(QString::fromUtf8(f.readAll())); it.hasNext();)
+    colours.insert(QColor(u'#' + it.next().captured(1)).rgb());
+  const QImage image = drawn(svgFile, size).convertToFormat(QImage::Format_ARGB32);
+  int plain = 0;
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) plain += colours.contains(image.pixel(x, y));
+  return double(plain) / std::max(1, coverage(image).drawn);
 }
 
 // The commands whose menu entry opens a list of names (recent files, open windows) rather than
@@ -120,10 +135,17 @@ class ToolIconsTest : public QObject {
     const Coverage c = coverage(drawn(file, size));
     // A picture, not a speck: at least a fifth of the square painted.
     QVERIFY2(c.drawn * 5 >= size * size, qPrintable(QStringLiteral("%1 of %2 pixels").arg(c.drawn).arg(size * size)));
-    // Shapes on whole pixels: at least half the painted pixels are fully painted (only slopes and
-    // curves are smoothed), where a drawing scaled from another size blurs into half-painted edges.
-    QVERIFY2(c.opaque * 2 >= c.drawn,
-             qPrintable(QStringLiteral("%1 of %2 painted pixels opaque").arg(c.opaque).arg(c.drawn)));
+    // Shapes on whole pixels: a larger share of the painted pixels is in the drawing's own plain
+    // colours than when a larger size's drawing is shrunk to this size (what would be shown
+    // without this drawing), whose lines blur into blends.
+    const double plain = plainShare(file, size);
+    for (int larger : tess::ownToolIconSizes()) {
+      if (larger <= size) continue;
+      const double shrunk = plainShare(tess::ownToolIconFile(name.toStdString(), larger), size);
+      QVERIFY2(plain > shrunk, qPrintable(QStringLiteral("%1 px: %2 of the painted pixels plain, the %3 px "
+                                                         "drawing shrunk: %4")
+                                              .arg(size).arg(plain).arg(larger).arg(shrunk)));
+    }
     // The icon carries this size's own drawing, unscaled.
     const QImage fromIcon = tess::ownToolIcon(name.toStdString()).pixmap(size).toImage();
     QCOMPARE(fromIcon.convertToFormat(QImage::Format_ARGB32),
