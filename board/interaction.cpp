@@ -90,42 +90,42 @@ void readStems(const Chart& c, int LS, int AS, InteractionReading& r) {
   if (same) {
     const std::string_view L = asSupportsLs ? "旺" : "弱";
     const std::string_view Y = lsSupportsAs ? "旺" : "弱";
-    r.result_dyg = as + "同性" + (asSupportsLs ? "扶" : "制") + ls + "力大," + ls + std::string(L);
-    r.result_lng = ls + "同性" + (lsSupportsAs ? "扶" : "制") + as + "力大," + as + std::string(Y);
-    r.result_lngVisible = false;
-    r.Label_ynzuoyong =
+    r.luckStemReading = as + "同性" + (asSupportsLs ? "扶" : "制") + ls + "力大," + ls + std::string(L);
+    r.annualStemReading = ls + "同性" + (lsSupportsAs ? "扶" : "制") + as + "力大," + as + std::string(Y);
+    r.annualStemReadingShown = false;
+    r.luckAnnualSummary =
         "大运流年阴阳同性,流年作用大运,大运再作用命局;流年为实神,大运也可作用流年";
     for (int i = 0; i < 4; ++i) {
       const int Ci = c.stems[i];
       auto [text, raised] = stateAction(ls, L, stemSupports(LS, Ci), samePolarity(LS, Ci),
                                         stemWithElement(Ci));
-      r.result_g[i] = std::move(text);
+      r.chartStemReadings[i] = std::move(text);
       up[i] = raised;
       if (AS == Ci && asReal && !lsReal) {
-        r.result_g[i] = r.result_lng;
-        r.result_dyg_buding = "大运虚,流年实,此实神即四柱中的同一干支";
+        r.chartStemReadings[i] = r.annualStemReading;
+        r.luckStemNote = "大运虚,流年实,此实神即四柱中的同一干支";
         up[i] = Y == "旺";
       }
     }
   } else {
     const std::string_view L = asSupportsLs ? "弱" : "旺";
     const std::string_view Y = lsSupportsAs ? "弱" : "旺";
-    r.result_dyg = as + "异性" + (asSupportsLs ? "扶" : "制") + ls + "力小," + ls + std::string(L);
-    r.result_lng = ls + "异性" + (lsSupportsAs ? "扶" : "制") + as + "力小," + as + std::string(Y);
-    r.result_lngVisible = true;
-    r.Label_ynzuoyong = "大运流年阴阳异性,分别作用命局中的同性字";
+    r.luckStemReading = as + "异性" + (asSupportsLs ? "扶" : "制") + ls + "力小," + ls + std::string(L);
+    r.annualStemReading = ls + "异性" + (lsSupportsAs ? "扶" : "制") + as + "力小," + as + std::string(Y);
+    r.annualStemReadingShown = true;
+    r.luckAnnualSummary = "大运流年阴阳异性,分别作用命局中的同性字";
     for (int i = 0; i < 4; ++i) {
       const int Ci = c.stems[i];
       const int X = samePolarity(LS, Ci) ? LS : AS;
       auto [text, raised] = strongAction(stemWithElement(X), stemSupports(X, Ci), stemWithElement(Ci));
-      r.result_g[i] = std::move(text);
+      r.chartStemReadings[i] = std::move(text);
       up[i] = raised;
     }
   }
 
   for (int i = 0; i < 4; ++i) {
     const bool red = i != 2 && (up[i] == c.useful(i));
-    r.Label_gbj[i] = {std::string(up[i] ? kUp : kDown), red ? board::kRed : board::kBlack};
+    r.chartStemArrows[i] = {std::string(up[i] ? kUp : kDown), red ? board::kRed : board::kBlack};
   }
 }
 
@@ -138,17 +138,17 @@ void readBranchesSame(const Chart& c, int LB, int AB, InteractionReading& r) {
   const std::string_view L = abSupportsLb ? "旺" : "弱";
   const std::string Y = lbSupportsAb ? "旺" : "弱";
 
-  r.result_dyz = ab + "同性" + a + lb + "力大," + lb + std::string(L);
-  r.result_lnz = lb + "同性" + b + ab + "力大," + ab + Y;
-  r.result_lnzVisible = false;
-  if (lbVoid) r.result_dyz_buding = lb + "空亡,相当于没有,运年同性,流年地支直接作用命局";
+  r.luckBranchReading = ab + "同性" + a + lb + "力大," + lb + std::string(L);
+  r.annualBranchReading = lb + "同性" + b + ab + "力大," + ab + Y;
+  r.annualBranchReadingShown = false;
+  if (lbVoid) r.luckBranchNote = lb + "空亡,相当于没有,运年同性,流年地支直接作用命局";
   if (lbVoid && !abVoid) {
-    r.result_dyz = lb + "空同性" + b + ab + "无力," + ab + (lbSupportsAb ? "弱" : "旺");
-    r.result_lnz.clear();
+    r.luckBranchReading = lb + "空同性" + b + ab + "无力," + ab + (lbSupportsAb ? "弱" : "旺");
+    r.annualBranchReading.clear();
   }
   if (abVoid && !lbVoid) {
-    r.result_dyz = ab + "空同性" + a + lb + "无力," + lb + (abSupportsLb ? "弱" : "旺");
-    r.result_lnz.clear();
+    r.luckBranchReading = ab + "空同性" + a + lb + "无力," + lb + (abSupportsLb ? "弱" : "旺");
+    r.annualBranchReading.clear();
   }
 
   for (int i = 0; i < 4; ++i) {
@@ -156,7 +156,7 @@ void readBranchesSame(const Chart& c, int LB, int AB, InteractionReading& r) {
     const std::string bi = branchWithElement(Bi);
     const bool likeLb = samePolarity(Bi, LB);
     const bool lbSupportsBi = branchSupports(LB, Bi), abSupportsBi = branchSupports(AB, Bi);
-    std::string& z = r.result_z[i];
+    std::string& z = r.chartBranchReadings[i];
     z = stateAction(lb, L, lbSupportsBi, likeLb, bi).first;
     if (likeLb && lbVoid && !abVoid) z = strongAction(ab, abSupportsBi, bi).first;
     if (!likeLb && lbVoid && !abVoid) {
@@ -170,9 +170,9 @@ void readBranchesSame(const Chart& c, int LB, int AB, InteractionReading& r) {
       else
         z = lb + "旺" + verb + bi + "力大" + bi + (lbSupportsBi ? "旺" : "弱");
     }
-    if ((i == 1 || i == 3) && c.isVoid(Bi)) z = r.result_dyz;
-    if (Bi == LB && lbReal && !abReal) z = r.result_dyz;
-    if (Bi == AB && abReal && !lbReal) z = r.result_lnz;
+    if ((i == 1 || i == 3) && c.isVoid(Bi)) z = r.luckBranchReading;
+    if (Bi == LB && lbReal && !abReal) z = r.luckBranchReading;
+    if (Bi == AB && abReal && !lbReal) z = r.annualBranchReading;
   }
 }
 
@@ -184,18 +184,18 @@ void readBranchesOpposite(const Chart& c, int LB, int AB, InteractionReading& r)
   const std::string L = abSupportsLb ? "弱" : "旺";
   const std::string Y = lbSupportsAb ? "弱" : "旺";
 
-  r.result_dyz = ab + "异性" + a + lb + "力小," + lb + L;
-  r.result_lnz = lb + "异性" + b + ab + "力小," + ab + Y;
-  r.result_lnzVisible = true;
-  if (lbVoid) r.result_dyz_buding = lb + "空亡,相当于没有,运年异性,分别作用命局中的同性字";
+  r.luckBranchReading = ab + "异性" + a + lb + "力小," + lb + L;
+  r.annualBranchReading = lb + "异性" + b + ab + "力小," + ab + Y;
+  r.annualBranchReadingShown = true;
+  if (lbVoid) r.luckBranchNote = lb + "空亡,相当于没有,运年异性,分别作用命局中的同性字";
   if (lbVoid && !abVoid) {
-    r.result_dyz = lb + "空亡,当没有看";
-    r.result_lnz = lb + "空亡,异性" + b + ab + "无力," + ab + (lbSupportsAb ? "旺" : "弱");
+    r.luckBranchReading = lb + "空亡,当没有看";
+    r.annualBranchReading = lb + "空亡,异性" + b + ab + "无力," + ab + (lbSupportsAb ? "旺" : "弱");
   }
   if (abVoid && !lbVoid) {
-    r.result_dyz = ab + "异性" + a + lb + "力小," + lb + (abSupportsLb ? "旺" : "弱");
-    r.result_lnz = lb + "异性" + b + ab + "力小," + ab + (lbSupportsAb ? "旺" : "弱");
-    r.result_lnz_buding = ab + "空亡,结果反断";
+    r.luckBranchReading = ab + "异性" + a + lb + "力小," + lb + (abSupportsLb ? "旺" : "弱");
+    r.annualBranchReading = lb + "异性" + b + ab + "力小," + ab + (lbSupportsAb ? "旺" : "弱");
+    r.annualBranchNote = ab + "空亡,结果反断";
   }
 
   for (int i = 0; i < 4; ++i) {
@@ -203,7 +203,7 @@ void readBranchesOpposite(const Chart& c, int LB, int AB, InteractionReading& r)
     const std::string bi = branchWithElement(Bi);
     const bool likeLb = samePolarity(Bi, LB), likeAb = samePolarity(Bi, AB);
     const bool lbSupportsBi = branchSupports(LB, Bi), abSupportsBi = branchSupports(AB, Bi);
-    std::string& z = r.result_z[i];
+    std::string& z = r.chartBranchReadings[i];
     if (likeLb) z = strongAction(lb, lbSupportsBi, bi).first;
     if (likeAb) z = strongAction(ab, abSupportsBi, bi).first;
     if (likeLb && lbVoid)
@@ -234,23 +234,23 @@ InteractionReading readInteraction(const ChartState& chart, int cell) {
   r.luckColumn = k;
   r.pointedYear = luck.startYear + cell % 10;
 
-  r.Label8 = "大运:" + luck.pillar.text() + " " + nayinOf(LS, LB) + "  从" +
+  r.luckTitle = "大运:" + luck.pillar.text() + " " + nayinOf(LS, LB) + "  从" +
              std::to_string(luck.startYear) + "年至" + std::to_string(luck.endYear);
-  r.Label7 = "流年:" + year.pillar.text() + " " + nayinOf(AS, AB) + " " +
+  r.annualTitle = "流年:" + year.pillar.text() + " " + nayinOf(AS, AB) + " " +
              std::to_string(r.pointedYear) + "年  命主" + std::to_string(year.age) + "岁";
 
   const std::string filler(BranchNames[c.isVoid(LB) ? AB : LB]);
-  if (chart.monthVoid) r.Label_yz = filler;
-  if (chart.hourVoid) r.Label_sz = filler;
+  if (chart.monthVoid) r.monthBranchStandIn = filler;
+  if (chart.hourVoid) r.hourBranchStandIn = filler;
 
   const bool lsReal = c.hasStem(LS), asReal = c.hasStem(AS);
   const bool lbReal = c.hasBranch(LB), abReal = c.hasBranch(AB);
-  r.Label_ygsx = tenGodLine(StemNames[LS], lsReal, LS, c.dayStem);
-  r.Label_ngsx = tenGodLine(StemNames[AS], asReal, AS, c.dayStem);
-  r.Label_yzsx = tenGodLine(BranchNames[LB], lbReal, board::kBranchStem[LB], c.dayStem);
-  r.Label_nzsx = tenGodLine(BranchNames[AB], abReal, board::kBranchStem[AB], c.dayStem);
+  r.luckStemGod = tenGodLine(StemNames[LS], lsReal, LS, c.dayStem);
+  r.annualStemGod = tenGodLine(StemNames[AS], asReal, AS, c.dayStem);
+  r.luckBranchGod = tenGodLine(BranchNames[LB], lbReal, board::kBranchStem[LB], c.dayStem);
+  r.annualBranchGod = tenGodLine(BranchNames[AB], abReal, board::kBranchStem[AB], c.dayStem);
   if (asReal || abReal)
-    r.result_lng_buding = "流年实神,吉凶皆有\r\n,在流月使流年最旺及最弱的月份上应吉凶";
+    r.annualStemNote = "流年实神,吉凶皆有\r\n,在流月使流年最旺及最弱的月份上应吉凶";
 
   readStems(c, LS, AS, r);
   if (samePolarity(AB, LB))
@@ -258,9 +258,9 @@ InteractionReading readInteraction(const ChartState& chart, int cell) {
   else
     readBranchesOpposite(c, LB, AB, r);
   for (int i = 0; i < 4; ++i)
-    r.Label_zbj[i] = {std::string(endsWith(r.result_z[i], "旺") ? kUp : kDown), board::kBlack};
+    r.chartBranchArrows[i] = {std::string(endsWith(r.chartBranchReadings[i], "旺") ? kUp : kDown), board::kBlack};
 
-  if (LB == AB && c.isVoid(LB)) r.result_dyz_buding = "大运流年同性皆空不为空,正断即可";
+  if (LB == AB && c.isVoid(LB)) r.luckBranchNote = "大运流年同性皆空不为空,正断即可";
   return r;
 }
 

@@ -18,29 +18,38 @@ struct ColouredText {
   bool operator==(const ColouredText&) const = default;
 };
 
-// Named after the board labels they fill. Indices 0..3 are year, month, day, hour.
+// The reading of one annual cell. "Luck" is the cell's luck step (大运), "annual" its year's
+// pillar (流年); indices 0..3 are year, month, day, hour. board/reading_labels.h names the board
+// label each field fills.
 struct InteractionReading {
-  int cell = 0;         // xx: the annual cell 0..89
+  int cell = 0;         // the annual cell 0..89
   int luckColumn = 0;   // its luck step - 1
   int pointedYear = 0;  // the calendar year of the cell
 
-  std::string Label8;  // the luck title line
-  std::string Label7;  // the annual title line
+  std::string luckTitle;    // the luck step: pillar, sound element, first and last year
+  std::string annualTitle;  // the year: pillar, sound element, year, the person's age
 
   // What the month and hour branch labels show while the reading stands (a void branch is
   // filled by the luck branch, or the annual branch when that is void too); nothing when the
   // chart's own branch stays.
-  std::optional<std::string> Label_yz, Label_sz;
+  std::optional<std::string> monthBranchStandIn, hourBranchStandIn;
 
-  ColouredText Label_ygsx, Label_yzsx, Label_ngsx, Label_nzsx;  // luck/annual ten-god lines
+  // The ten god each luck and annual stem and branch bears, real (实, blue) when the chart
+  // holds the same character, else unreal (虚).
+  ColouredText luckStemGod, luckBranchGod, annualStemGod, annualBranchGod;
 
-  std::string result_dyg, result_dyz, result_lng, result_lnz;
-  bool result_lngVisible = true, result_lnzVisible = true;
-  std::string result_dyg_buding, result_dyz_buding, result_lng_buding, result_lnz_buding;
-  std::string Label_ynzuoyong;
+  // How the luck and the annual stem (and branch) act on each other, written under each.
+  std::string luckStemReading, luckBranchReading, annualStemReading, annualBranchReading;
+  // The annual readings are hidden when a same-polarity action makes them the luck's.
+  bool annualStemReadingShown = true, annualBranchReadingShown = true;
+  // Notes on real gods and void branches beside each of the four.
+  std::string luckStemNote, luckBranchNote, annualStemNote, annualBranchNote;
+  std::string luckAnnualSummary;  // how luck and year act on the chart, in one sentence
 
-  std::array<std::string, 4> result_g, result_z;  // under the chart's stems and branches
-  std::array<ColouredText, 4> Label_gbj, Label_zbj;  // arrows beside them: "↑", "↓"
+  // How luck and year act on each of the chart's stems and branches, and whether that raises
+  // it ("↑") or lowers it ("↓"); a stem's arrow is red when that suits its use.
+  std::array<std::string, 4> chartStemReadings, chartBranchReadings;
+  std::array<ColouredText, 4> chartStemArrows, chartBranchArrows;
 
   bool operator==(const InteractionReading&) const = default;
 };

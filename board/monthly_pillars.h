@@ -22,7 +22,7 @@ struct MonthlyPillar {
 int firstMonthlyPair(int annualStem);
 
 // The months of the year `year` whose stem is `annualStem`, or nothing for a stem outside
-// 1..10. Term instants come from the calendar's getChineseSolarDay.
+// 1..10. Term instants come from the calendar's termInstant.
 std::optional<std::array<MonthlyPillar, 12>> monthlyPillars(int annualStem, int year,
                                                             vestrel::ChartCalendar& calendar);
 

@@ -1,5 +1,8 @@
 #include "chart_json.h"
 
+#include <variant>
+
+#include "board/reading_labels.h"
 #include "casting/chart_texts.h"
 #include "casting/report_builder.h"
 #include "details_json.h"
@@ -38,6 +41,7 @@ Json coloureds(const Range& range) {
 Json optionalText(const std::optional<std::string>& text) {
   return text ? Json(*text) : Json(nullptr);
 }
+
 
 }  // namespace
 
@@ -154,29 +158,17 @@ std::string boardReadingJson(const tess::InteractionReading& r, const std::vecto
   Json j = Json::object();
   j["cell"] = r.cell;
   j["pointedYear"] = r.pointedYear;
-  j["Label8"] = r.Label8;
-  j["Label7"] = r.Label7;
-  j["Label_yz"] = optionalText(r.Label_yz);
-  j["Label_sz"] = optionalText(r.Label_sz);
-  j["Label_ygsx"] = coloured(r.Label_ygsx);
-  j["Label_yzsx"] = coloured(r.Label_yzsx);
-  j["Label_ngsx"] = coloured(r.Label_ngsx);
-  j["Label_nzsx"] = coloured(r.Label_nzsx);
-  j["result_dyg"] = r.result_dyg;
-  j["result_dyz"] = r.result_dyz;
-  j["result_lng"] = r.result_lng;
-  j["result_lnz"] = r.result_lnz;
-  j["result_lngVisible"] = r.result_lngVisible;
-  j["result_lnzVisible"] = r.result_lnzVisible;
-  j["result_dyg_buding"] = r.result_dyg_buding;
-  j["result_dyz_buding"] = r.result_dyz_buding;
-  j["result_lng_buding"] = r.result_lng_buding;
-  j["result_lnz_buding"] = r.result_lnz_buding;
-  j["Label_ynzuoyong"] = r.Label_ynzuoyong;
-  j["result_g"] = texts(r.result_g);
-  j["result_z"] = texts(r.result_z);
-  j["Label_gbj"] = coloureds(r.Label_gbj);
-  j["Label_zbj"] = coloureds(r.Label_zbj);
+  using R = tess::InteractionReading;
+  for (const tess::ReadingLabel* field : tess::kReadingLabels) {
+    const std::string key(field->key);
+    std::visit(tess::Overloaded{[&](std::string R::*text) { j[key] = r.*text; },
+                          [&](std::optional<std::string> R::*text) { j[key] = optionalText(r.*text); },
+                          [&](tess::ColouredText R::*text) { j[key] = coloured(r.*text); },
+                          [&](bool R::*flag) { j[key] = r.*flag; },
+                          [&](std::array<std::string, 4> R::*list) { j[key] = texts(r.*list); },
+                          [&](std::array<tess::ColouredText, 4> R::*list) { j[key] = coloureds(r.*list); }},
+               field->field);
+  }
   if (relations)
     j["details"] = Json{{"luckPillar", std::string(luckPillar)}, {"yearPillar", std::string(yearPillar)},
                         {"relations", relationsJson(*relations)}};

@@ -1,6 +1,7 @@
 #pragma once
 // The chart (cast) and the board's reading of one annual cell (board) as JSON. The keys are
-// the tool's contract: the ChartState field names and the board's label names.
+// the tool's contract and never change: the board's keys are its labels' object names
+// (board/reading_labels.h).
 #include <string>
 #include <string_view>
 #include <vector>

@@ -65,7 +65,7 @@ std::string answerLine(const std::string& line, int cell, const cli::BatchDefaul
 int runBoard(const std::vector<std::string>& args) {
   for (const std::string& a : args) {
     if (a == "--help" || a == "-h") {
-      std::cout << cli::help::kBoard;
+      std::cout << cli::help::board();
       return 0;
     }
   }

@@ -1,31 +1,81 @@
 #include "help_texts.h"
 
-namespace cli::help {
+#include <algorithm>
+#include <string_view>
 
-const char kBoard[] =
-    "Usage: tessarimbolux-cli board CELL --date YYYY-MM-DD --time HH:MM --sex 男|女 [--name NAME]\n"
-    "         [--province P --county C] [--true-solar] [--precise] [--summer-time] [--details]\n"
-    "         [--zi-day 23|0]\n"
-    "       tessarimbolux-cli board CELL [OPTIONS without --date] < requests.jsonl\n\n"
-    "Casts a chart as the cast command does and reads annual cell CELL (0..89: ten cells per\n"
-    "luck step, column by column) as the analysis board does when the pointer is on it. Prints\n"
-    "one JSON object with every label the reading writes, under the label's own name:\n"
-    "Label8, Label7, Label_yz and Label_sz (null when the chart's own branch stays), the ten-god\n"
-    "lines Label_ygsx, Label_yzsx, Label_ngsx, Label_nzsx as {text, colour}, result_dyg,\n"
-    "result_dyz, result_lng, result_lnz with result_lngVisible and result_lnzVisible, the four\n"
-    "*_buding notes, Label_ynzuoyong, result_g and result_z (year, month, day, hour) and the\n"
-    "arrows Label_gbj and Label_zbj as {text, colour}; also cell and pointedYear.\n"
-    "Colours are 24-bit numbers: red + 256 * green + 65536 * blue.\n"
-    "--precise, --summer-time and --zi-day cast as they do for the cast command.\n"
-    "--details (\"details\": true on a request line) adds \"details\": the cell's luck pillar\n"
-    "(luckPillar), its year's pillar (yearPillar) and the relations of the chart with them\n"
-    "(relations: a list of {kind, members, text}, members among 年干 .. 时支, 运干 运支, 年运干 年运支).\n\n"
-    "Without --date, each line of standard input is one JSON request with the fields cast reads\n"
-    "(pickedDate, hourText, minuteText, sex, name, useTrueSolar, provinceText, countyText,\n"
-    "countyIndex, ziDay, ...) and answers with one line: the reading, {\"refused\": MESSAGE} or\n"
-    "{\"error\": MESSAGE}. Every option given sets the default of each line; a line's own\n"
-    "member overrides it.\n"
-    "Exit status: 0 read, 1 refused, 2 bad input.\n";
+#include "board/reading_labels.h"
+
+namespace cli::help {
+namespace {
+
+// The columns a UTF-8 text takes on a terminal: a CJK character or a symbol of three bytes
+// or more counts two, any other character one.
+std::size_t columns(std::string_view text) {
+  std::size_t n = 0;
+  for (const char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x80) ++n;
+    else if (b >= 0xE0) n += 2;
+    else if (b >= 0xC0) ++n;
+  }
+  return n;
+}
+
+// "  key   meaning", the meaning wrapped at word boundaries within 92 columns.
+std::string keyLine(std::string_view key, std::string_view meaning) {
+  constexpr std::size_t kIndent = 22, kWidth = 92;
+  std::string text = "  " + std::string(key);
+  text.resize(std::max(text.size() + 1, kIndent), ' ');
+  std::size_t used = std::max(columns(text), kIndent);
+  bool first = true;
+  while (!meaning.empty()) {
+    const std::size_t end = meaning.find(' ');
+    const std::string_view word = meaning.substr(0, end);
+    if (!first && used + 1 + columns(word) > kWidth) {
+      text += "\n" + std::string(kIndent, ' ');
+      used = kIndent;
+    } else if (!first) {
+      text += ' ';
+      ++used;
+    }
+    text += word;
+    used += columns(word);
+    first = false;
+    meaning = end == std::string_view::npos ? std::string_view{} : meaning.substr(end + 1);
+  }
+  return text + "\n";
+}
+
+}  // namespace
+
+std::string board() {
+  std::string text =
+      "Usage: tessarimbolux-cli board CELL --date YYYY-MM-DD --time HH:MM --sex 男|女 [--name NAME]\n"
+      "         [--province P --county C] [--true-solar] [--precise] [--summer-time] [--details]\n"
+      "         [--zi-day 23|0]\n"
+      "       tessarimbolux-cli board CELL [OPTIONS without --date] < requests.jsonl\n\n"
+      "Casts a chart as the cast command does and reads annual cell CELL (0..89: ten cells per\n"
+      "luck step, column by column) as the analysis board does when the pointer is on it: how\n"
+      "the cell's luck step (大运) and its year (流年) act on each other and on the chart.\n"
+      "Prints one JSON object, each key the name of the board's label that shows it:\n"
+      "  cell                the annual cell read (0..89)\n"
+      "  pointedYear         its calendar year\n";
+  for (const tess::ReadingLabel* field : tess::kReadingLabels) text += keyLine(field->key, field->meaning);
+  text +=
+      "Ten gods and arrows are {text, colour}; the lists run year, month, day, hour.\n"
+      "Colours are 24-bit numbers: red + 256 * green + 65536 * blue.\n"
+      "--precise, --summer-time and --zi-day cast as they do for the cast command.\n"
+      "--details (\"details\": true on a request line) adds \"details\": the cell's luck pillar\n"
+      "(luckPillar), its year's pillar (yearPillar) and the relations of the chart with them\n"
+      "(relations: a list of {kind, members, text}, members among 年干 .. 时支, 运干 运支, 年运干 年运支).\n\n"
+      "Without --date, each line of standard input is one JSON request with the fields cast reads\n"
+      "(pickedDate, hourText, minuteText, sex, name, useTrueSolar, provinceText, countyText,\n"
+      "countyIndex, ziDay, ...) and answers with one line: the reading, {\"refused\": MESSAGE} or\n"
+      "{\"error\": MESSAGE}. Every option given sets the default of each line; a line's own\n"
+      "member overrides it.\n"
+      "Exit status: 0 read, 1 refused, 2 bad input.\n";
+  return text;
+}
 
 const char kCalendar[] =
     "Usage: tessarimbolux-cli calendar [--value YYYY-MM-DD] [--precise] [\"YYYY-MM-DD HH:MM[:SS]\"]\n"
@@ -94,6 +144,57 @@ const char kCast[] =
     "  --zi-day       子时换日: 23 (default) the day pillar changes at 23:00; 0 (晚子时) it\n"
     "                 changes at 0:00, a birth from 23:00 taking the next day's 子 hour, and\n"
     "                 year, month and start of luck come from the birth instant\n\n"
+    "The JSON chart's keys (date-times are \"YYYY-MM-DD HH:MM:SS\"):\n"
+    "  birthInstant      the birth date and the clock time as entered\n"
+    "  lunarArgument     the date-time whose lunar date the report's standard-time line gives\n"
+    "  solarCorrection   the minutes true solar time adds (0 without true solar time)\n"
+    "  trueSolarInstant  the birth in true solar time; trueSolarLunarDate the date-time whose lunar\n"
+    "                    date its line gives (both null without true solar time)\n"
+    "  pillarInstant     the date-time the day and hour pillars are read at\n"
+    "  summerTimeMinutes, standardInstant  with --summer-time: the minutes taken off the clock\n"
+    "                    and the standard time that results\n"
+    "  birthPlace, clockOffsetSeconds, clockSummerTime, utcInstant, beijingInstant,\n"
+    "  localTrueSolarInstant  a birth abroad: the place {name, country, zone, latitude,\n"
+    "                    longitude}, its clock's offset from UTC and whether it was summer time,\n"
+    "                    and the birth in UTC, in Beijing time and in local true solar time\n"
+    "  precise, calendarInstant, luckTermNumber, luckTermInstant  with --precise: the instant\n"
+    "                    year, month and start of luck are read at, and the term (1..24) the start\n"
+    "                    of luck counts to, with its instant\n"
+    "  pillars           the four pillars {year, month, day, hour}, stem then branch\n"
+    "  yearStem, yearBranch, monthStem, monthBranch, dayStem, dayBranch, hourStem, hourBranch\n"
+    "                    the eight characters\n"
+    "  yearStemNumber, yearBranchNumber, monthStemNumber, monthBranchNumber, dayStemNumber,\n"
+    "  dayBranchNumber, hourStemNumber, hourBranchNumber  their numbers (stems 1 甲 .. 10 癸,\n"
+    "                    branches 1 子 .. 12 亥)\n"
+    "  voidBranch1, voidBranch2  the day pillar's two void branches (空亡), by number\n"
+    "  monthVoid, hourVoid  whether the month or the hour branch is void\n"
+    "  qiyunText         the start of luck (起运) as the report writes it, \" 5岁 1个月 25天\"\n"
+    "  luckStartYears    the whole years before luck starts; luckStartYear the year it starts\n"
+    "  jiaoyunMonth, jiaoyunDay  the month and day on which each luck pillar begins (交运)\n"
+    "  luckPillars       the nine luck pillars (大运): {pillar, tenGod (of its stem), startAge,\n"
+    "                    startYear, endYear}\n"
+    "  annualPillars     the ninety years (流年): {year, age, pillar, step (its luck pillar 1..9),\n"
+    "                    row (1..10 within it)}\n"
+    "  stemGods          the ten gods of the year, month and hour stems\n"
+    "  nayin             the sound elements (纳音) of the year, month, day and hour pillars\n"
+    "  strength          the day master's strength: text (the report's sentences), verdict (身旺,\n"
+    "                    身弱, 从强 or 从弱), yearStemUseful, monthStemUseful, dayBranchUseful,\n"
+    "                    hourStemUseful (useful gods) and monthStemReversal, hourStemReversal\n"
+    "                    (read reversed, 反断)\n"
+    "  liuqinText        the six relations (六亲) as the report writes them\n"
+    "  liuqinMarks       their eight marks: the year stem useful or harmful (用/忌) and the year\n"
+    "                    branch thriving or weak (旺/弱), the same for the month, the day branch's\n"
+    "                    use and state, the hour's (a void branch's state is 现)\n"
+    "  strengthSign      the day stem's mark of the verdict: △ 身旺, ▽ 身弱, ▲ 从强, ▼ 从弱\n"
+    "  boneText          the bone-weight reading (称骨; with --bone, else empty)\n"
+    "  lunarDateText     the lunar date line, \"农历 己酉年一月初二\"\n"
+    "  lunarHourBranch   the branch of the birth's lunar hour\n"
+    "  trueSolarLunarDateText  the lunar date line of true solar time (empty without it)\n"
+    "  lunarCode         the birth day's nine-character lunar code (with --bone, else empty)\n"
+    "  longitude, latitude, equationOfTimeSeconds  the chosen place and the equation of time of\n"
+    "                    the birth day (null when no place is chosen)\n"
+    "  details           with --details, as above\n"
+    "\n"
     "Without --date, each line of standard input is one JSON request with the ChartRequest\n"
     "fields (pickedDate as \"YYYY-MM-DD\", hourText, minuteText, sex, name, useTrueSolar,\n"
     "provinceText, countyText, countyIndex, horizontalLayout, withBoneWeight, withAnnualFortune,\n"

@@ -1,9 +1,11 @@
 #pragma once
 // The help texts of the tool's commands (tessarimbolux-cli <command> --help).
+#include <string>
 
 namespace cli::help {
 
-extern const char kBoard[];
+// Explains each key of the board JSON.
+std::string board();
 extern const char kCalendar[];
 extern const char kCalendarImage[];
 extern const char kCast[];

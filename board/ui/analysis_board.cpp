@@ -28,11 +28,21 @@ constexpr int kCollapsedWidth = 8200;
 constexpr int kExpandedWidth = 15440;
 
 QString indexed(const char* name, int i) { return AnalysisBoard::indexedName(name, i); }
+QString readingName(const ReadingLabel& field) { return AnalysisBoard::readingLabelName(field); }
+QString readingName(const ReadingLabel& field, int i) { return AnalysisBoard::readingLabelName(field, i); }
 
 }  // namespace
 
 QString AnalysisBoard::indexedName(const char* name, int i) {
   return QString::fromLatin1(name) + QLatin1Char('_') + QString::number(i);
+}
+
+QString AnalysisBoard::readingLabelName(const ReadingLabel& field) {
+  return QString::fromLatin1(field.objectName.data(), static_cast<qsizetype>(field.objectName.size()));
+}
+
+QString AnalysisBoard::readingLabelName(const ReadingLabel& field, int i) {
+  return readingLabelName(field) + QLatin1Char('_') + QString::number(i);
 }
 
 AnalysisBoard::AnalysisBoard(QWidget* parent, Clock clock)
@@ -97,8 +107,9 @@ void AnalysisBoard::build() {
     addLabel(QString::fromLatin1(tenGodNames[i]), kTenGodX[i], 1860, 10.5);
     addLabel(QString::fromLatin1(stemNames[i]), kPillarX[i], 2160, 14.25);
     addLabel(QString::fromLatin1(branchNames[i]), kPillarX[i], 2475, 14.25);
-    fixBox(*this, addLabel(indexed("Label_gbj", i), kStemArrowX[i], 2205, 12), 300, 315);
-    fixBox(*this, addLabel(indexed("Label_zbj", i), kBranchArrowX[i], 2520, 12), 300, 315);
+    fixBox(*this, addLabel(readingName(reading_label::chartStemArrows, i), kStemArrowX[i], 2205, 12), 300, 315);
+    fixBox(*this, addLabel(readingName(reading_label::chartBranchArrows, i), kBranchArrowX[i], 2520, 12), 300,
+           315);
   }
   addLabel(QStringLiteral("Label_yzheng"), 3165, 1890, 7.5);
   addLabel(QStringLiteral("Label_gejubj"), 4440, 1890, 7.5);
@@ -167,8 +178,8 @@ void AnalysisBoard::build() {
   connect(usageButton_, &QPushButton::clicked, this, &AnalysisBoard::toggleUsage);
 
   addLabel({}, 8040, 360, 9, QStringLiteral("【大运流年作用命局】"));
-  fixBox(*this, addLabel(QStringLiteral("Label8"), 8160, 720, 9), 3480, 240);
-  fixBox(*this, addLabel(QStringLiteral("Label7"), 11640, 720, 9), 3495, 240);
+  fixBox(*this, addLabel(readingName(reading_label::luckTitle), 8160, 720, 9), 3480, 240);
+  fixBox(*this, addLabel(readingName(reading_label::annualTitle), 11640, 720, 9), 3495, 240);
 
   addLabel(QStringLiteral("Label_nzhu"), 9000, 1170, 9, {}, true);
   addLabel(QStringLiteral("Label_yzhu"), 12285, 1170, 9, {}, true);
@@ -179,26 +190,29 @@ void AnalysisBoard::build() {
   const int resultZY[] = {2130, 2145, 4065, 4065};
   for (int i = 0; i < 4; ++i) {
     const int width = (i % 2 ? 15135 : 11400) - resultGX[i];
-    fixBox(*this, addLabel(indexed("result_g", i), resultGX[i], resultGY[i], 9), width, 240);
-    fixBox(*this, addLabel(indexed("result_z", i), resultGX[i], resultZY[i], 9), width, 240);
+    fixBox(*this, addLabel(readingName(reading_label::chartStemReadings, i), resultGX[i], resultGY[i], 9), width,
+           240);
+    fixBox(*this, addLabel(readingName(reading_label::chartBranchReadings, i), resultGX[i], resultZY[i], 9), width,
+           240);
   }
 
   addLabel({}, 8040, 4680, 9, QStringLiteral("【大运流年作用】"));
-  QLabel* summary = addLabel(QStringLiteral("Label_ynzuoyong"), 9840, 4680, 9);
+  QLabel* summary = addLabel(readingName(reading_label::luckAnnualSummary), 9840, 4680, 9);
   summary->setWordWrap(true);
   fixBox(*this, summary, 5175, 480);
 
   addLabel({}, 8160, 5760, 12, QStringLiteral("大运"));
   addLabel({}, 8160, 7200, 12, QStringLiteral("流年"));
-  const char* rows[][3] = {{"Label_ygsx", "result_dyg", "result_dyg_buding"},
-                           {"Label_yzsx", "result_dyz", "result_dyz_buding"},
-                           {"Label_ngsx", "result_lng", "result_lng_buding"},
-                           {"Label_nzsx", "result_lnz", "result_lnz_buding"}};
+  namespace l = reading_label;
+  const ReadingLabel* rows[][3] = {{&l::luckStemGod, &l::luckStemReading, &l::luckStemNote},
+                                   {&l::luckBranchGod, &l::luckBranchReading, &l::luckBranchNote},
+                                   {&l::annualStemGod, &l::annualStemReading, &l::annualStemNote},
+                                   {&l::annualBranchGod, &l::annualBranchReading, &l::annualBranchNote}};
   const int rowY[] = {5445, 6165, 6885, 7605};
   for (int i = 0; i < 4; ++i) {
-    fixBox(*this, addLabel(QString::fromLatin1(rows[i][0]), 8800, rowY[i], 9), 800, 240);
-    fixBox(*this, addLabel(QString::fromLatin1(rows[i][1]), 9600, rowY[i], 9), 15135 - 9600, 240);
-    QLabel* note = addLabel(QString::fromLatin1(rows[i][2]), 12480, rowY[i] - 120, 9);
+    fixBox(*this, addLabel(readingName(*rows[i][0]), 8800, rowY[i], 9), 800, 240);
+    fixBox(*this, addLabel(readingName(*rows[i][1]), 9600, rowY[i], 9), 15135 - 9600, 240);
+    QLabel* note = addLabel(readingName(*rows[i][2]), 12480, rowY[i] - 120, 9);
     note->setWordWrap(true);
     note->setProperty("designTop", note->y());
     fixBox(*this, note, 2535, 720);

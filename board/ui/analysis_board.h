@@ -21,6 +21,7 @@
 
 #include "board/board_fill.h"
 #include "board/interaction.h"
+#include "board/reading_labels.h"
 #include "calendar/chart_calendar.h"
 #include "casting/chart_state.h"
 #include "casting/report_options.h"
@@ -88,6 +89,12 @@ class AnalysisBoard : public QWidget {
   QLabel* label(const QString& name) const { return labels_.value(name); }
   // The name of label i of a numbered set: "Label_lng_9".
   static QString indexedName(const char* name, int i);
+  // The label that shows a field of the interaction reading, and its object name; label i
+  // (0..3) of a row of four.
+  static QString readingLabelName(const ReadingLabel& field);
+  static QString readingLabelName(const ReadingLabel& field, int i);
+  QLabel* label(const ReadingLabel& field) const { return label(readingLabelName(field)); }
+  QLabel* label(const ReadingLabel& field, int i) const { return label(readingLabelName(field, i)); }
 
   // Twips of the design at this screen's resolution.
   int px(int twips) const;

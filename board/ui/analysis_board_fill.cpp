@@ -37,13 +37,16 @@ void AnalysisBoard::fillBoard(const ChartState& chart, const ChartRequest& reque
   const auto set = [this](const char* name, std::string_view text) { setCaption(label(named(name)), text); };
 
   showPredictorLine(labelText(f.predictorLine));
-  for (const char* name : {"Label_fdy", "Label_fds", "Label_yzheng", "Label_szheng", "Label_gejubj",
-                           "result_dyg_buding", "result_dyz_buding", "result_lng_buding",
-                           "result_lnz_buding", "result_dyg", "result_dyz", "result_lng", "result_lnz"})
+  for (const char* name : {"Label_fdy", "Label_fds", "Label_yzheng", "Label_szheng", "Label_gejubj"})
     set(name, {});
+  namespace l = reading_label;
+  for (const ReadingLabel* field : {&l::luckStemNote, &l::luckBranchNote, &l::annualStemNote, &l::annualBranchNote,
+                                    &l::luckStemReading, &l::luckBranchReading, &l::annualStemReading,
+                                    &l::annualBranchReading})
+    setCaption(label(*field), std::string_view{});
   for (int i = 0; i < 4; ++i) {
-    setCaption(label(indexed("Label_gbj", i)), std::string_view{});
-    setCaption(label(indexed("Label_zbj", i)), std::string_view{});
+    setCaption(label(l::chartStemArrows, i), std::string_view{});
+    setCaption(label(l::chartBranchArrows, i), std::string_view{});
   }
   showName(labelText(f.personName));
 

@@ -4,8 +4,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLocale>
-#include <algorithm>
 #include <QMenu>
+#include <algorithm>
+#include <variant>
 
 #include "board/monthly_pillars.h"
 #include "board/ui/label_text.h"
@@ -14,8 +15,6 @@
 
 namespace tess {
 namespace {
-
-QString indexed(const char* name, int i) { return AnalysisBoard::indexedName(name, i); }
 
 // The date, and the time when it is not midnight, in the program locale's short formats.
 QString generalDateText(vestrel::DateTime t) {
@@ -33,6 +32,19 @@ void AnalysisBoard::pointCell(int n) {
   applyReading(readInteraction(*chart_, n));
 }
 
+namespace {
+
+// The notes and the summary fill boxes of their own.
+bool inBox(const ReadingLabel& field) {
+  namespace l = reading_label;
+  for (const ReadingLabel* boxed : {&l::luckStemNote, &l::luckBranchNote, &l::annualStemNote,
+                                    &l::annualBranchNote, &l::luckAnnualSummary})
+    if (boxed == &field) return true;
+  return false;
+}
+
+}  // namespace
+
 void AnalysisBoard::applyReading(const InteractionReading& r) {
   const int n = r.cell, k = r.luckColumn;
   annualPointer_->move(annualStems_[n]->x() - px(30), annualStems_[n]->y() - px(30));
@@ -40,48 +52,46 @@ void AnalysisBoard::applyReading(const InteractionReading& r) {
   pointedYear_ = r.pointedYear;
   pointedCell_ = n;
 
-  const auto set = [this](const char* name, std::string_view text) {
-    setCaption(label(QString::fromLatin1(name)), text);
-  };
-  set("Label8", r.Label8);
-  set("Label7", r.Label7);
-  if (r.Label_yz) set("Label_yz", *r.Label_yz);
-  if (r.Label_sz) set("Label_sz", *r.Label_sz);
-
-  const auto coloured = [this](const char* name, const ColouredText& t) {
-    QLabel* l = label(QString::fromLatin1(name));
+  using R = InteractionReading;
+  const auto coloured = [](QLabel* l, const ColouredText& t) {
     setCaption(l, t.text);
     setColour(l, t.colour);
   };
-  coloured("Label_ygsx", r.Label_ygsx);
-  coloured("Label_ngsx", r.Label_ngsx);
-  coloured("Label_yzsx", r.Label_yzsx);
-  coloured("Label_nzsx", r.Label_nzsx);
+  for (const ReadingLabel* field : kReadingLabels) {
+    const ReadingLabel& f = *field;
+    std::visit(Overloaded{
+                   [&](std::string R::*text) {
+                     // The notes and the summary are set as the overlays are, so that the
+                     // font's extra leading cannot push their last line out of the box.
+                     if (inBox(f))
+                       setBoxText(label(f), r.*text);
+                     else
+                       setCaption(label(f), r.*text);
+                   },
+                   [&](std::optional<std::string> R::*text) {
+                     if (r.*text) setCaption(label(f), *(r.*text));
+                   },
+                   [&](ColouredText R::*text) { coloured(label(f), r.*text); },
+                   [&](bool R::*shown) { label(f)->setVisible(r.*shown); },
+                   [&](std::array<std::string, 4> R::*texts) {
+                     for (int i = 0; i < 4; ++i) setCaption(label(f, i), (r.*texts)[static_cast<std::size_t>(i)]);
+                   },
+                   [&](std::array<ColouredText, 4> R::*texts) {
+                     for (int i = 0; i < 4; ++i) coloured(label(f, i), (r.*texts)[static_cast<std::size_t>(i)]);
+                   },
+               },
+               f.field);
+  }
 
-  set("result_dyg", r.result_dyg);
-  set("result_dyz", r.result_dyz);
-  set("result_lng", r.result_lng);
-  set("result_lnz", r.result_lnz);
-  label(QStringLiteral("result_lng"))->setVisible(r.result_lngVisible);
-  label(QStringLiteral("result_lnz"))->setVisible(r.result_lnzVisible);
-  // The notes and the summary fill their boxes: set as the overlays are, so that the font's
-  // extra leading cannot push their last line out of the box.
-  const auto box = [this](const char* name, std::string_view text) {
-    setBoxText(label(QString::fromLatin1(name)), text);
-  };
-  box("result_dyg_buding", r.result_dyg_buding);
-  box("result_dyz_buding", r.result_dyz_buding);
-  box("result_lng_buding", r.result_lng_buding);
-  box("result_lnz_buding", r.result_lnz_buding);
-  box("Label_ynzuoyong", r.Label_ynzuoyong);
   // A note with more lines than its box holds grows down to the next note and, past that,
   // moves up into the room the note above leaves free.
-  const char* notes[] = {"result_dyg_buding", "result_dyz_buding", "result_lng_buding", "result_lnz_buding"};
+  const ReadingLabel* notes[] = {&reading_label::luckStemNote, &reading_label::luckBranchNote,
+                                 &reading_label::annualStemNote, &reading_label::annualBranchNote};
   int freeFrom = 0;
   for (int i = 0; i < 4; ++i) {
-    QLabel* note = label(QString::fromLatin1(notes[i]));
+    QLabel* note = label(*notes[i]);
     const int designTop = note->property("designTop").toInt();
-    const int nextTop = i < 3 ? label(QString::fromLatin1(notes[i + 1]))->property("designTop").toInt() : px(8055);
+    const int nextTop = i < 3 ? label(*notes[i + 1])->property("designTop").toInt() : px(8055);
     const int used = note->heightForWidth(note->width());
     const int height = std::max(nextTop - designTop, used);
     const int top = std::max(freeFrom, std::min(designTop, nextTop - height));
@@ -89,22 +99,11 @@ void AnalysisBoard::applyReading(const InteractionReading& r) {
     freeFrom = top + used;
   }
   // The summary takes the height its lines need, growing upwards: the table line below stays clear.
-  QLabel* summary = label(QStringLiteral("Label_ynzuoyong"));
+  QLabel* summary = label(reading_label::luckAnnualSummary);
   const int height = std::max(px(480), summary->heightForWidth(summary->width()));
   const int top = std::min(px(4680), px(5160) - 2 - height);
   if (summary->height() != height || summary->y() != top)
     summary->setGeometry(summary->x(), top, summary->width(), height);
-
-  for (int i = 0; i < 4; ++i) {
-    setCaption(label(indexed("result_g", i)), r.result_g[i]);
-    setCaption(label(indexed("result_z", i)), r.result_z[i]);
-    QLabel* gbj = label(indexed("Label_gbj", i));
-    setCaption(gbj, r.Label_gbj[i].text);
-    setColour(gbj, r.Label_gbj[i].colour);
-    QLabel* zbj = label(indexed("Label_zbj", i));
-    setCaption(zbj, r.Label_zbj[i].text);
-    setColour(zbj, r.Label_zbj[i].colour);
-  }
 }
 
 QMenu* AnalysisBoard::showMonthlyPillars(int n, const QPoint& globalPos) {

@@ -5,9 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 #include <string>
 
 namespace {
@@ -37,6 +40,24 @@ CliRun run(const std::string& arguments, const std::string& input = {}) {
   const int status = pclose(pipe);
   r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return r;
+}
+
+// The keys of a JSON text: every "name": outside the string values (ASCII names only).
+std::set<std::string> jsonKeys(const std::string& json) {
+  std::set<std::string> keys;
+  static const std::regex key("\"([A-Za-z_][A-Za-z0-9_]*)\":");
+  for (std::sregex_iterator it(json.begin(), json.end(), key), end; it != end; ++it) keys.insert((*it)[1]);
+  return keys;
+}
+
+// Whether `text` names `word` as a word of its own.
+bool namesWord(const std::string& text, const std::string& word) {
+  const auto isNamePart = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+    const std::size_t after = at + word.size();
+    if ((at == 0 || !isNamePart(text[at - 1])) && (after == text.size() || !isNamePart(text[after]))) return true;
+  }
+  return false;
 }
 
 class BoardCli : public ::testing::Test {
@@ -87,6 +108,19 @@ TEST_F(BoardCli, RefusalsAndBadInput) {
   for (const char* bad : {"90 --date 1969-02-18 --time 14:30 --sex 女", "x", "",
                           "3 --date 1969-02-18 --sex 女", "3 --date 1969-02-18 --time 14:30 --sex 男 --bogus"})
     EXPECT_EQ(run(bad).status, 2) << bad;
+}
+
+// The board JSON's keys are the labels' names; the help explains each one, those of the
+// details too.
+TEST_F(BoardCli, HelpExplainsEveryKey) {
+  const CliRun help = run("--help");
+  EXPECT_EQ(help.status, 0);
+  for (const char* cell : {"10 --date 1969-02-18 --time 14:30 --sex 女 --details",
+                           "0 --date 2019-03-09 --time 23:30 --sex 男 --details"}) {
+    const CliRun reading = run(cell);
+    ASSERT_EQ(reading.status, 0) << cell;
+    for (const std::string& key : jsonKeys(reading.out)) EXPECT_TRUE(namesWord(help.out, key)) << key;
+  }
 }
 
 }  // namespace

@@ -117,9 +117,9 @@ class BoardTest : public QObject {
     QCOMPARE(board->pointedCell(), 9);
     // The reading of cell 9 shows, and the void month branch is filled by the luck branch.
     const InteractionReading r = readInteraction(s, 9);
-    QCOMPARE(L("Label7")->text(), QString::fromStdString(r.Label7));
-    QCOMPARE(L("result_z_1")->text(), QString::fromStdString(r.result_z[1]));
-    QCOMPARE(L("Label_yz")->text(), QString::fromStdString(*r.Label_yz));
+    QCOMPARE(L("Label7")->text(), QString::fromStdString(r.annualTitle));
+    QCOMPARE(L("result_z_1")->text(), QString::fromStdString(r.chartBranchReadings[1]));
+    QCOMPARE(L("Label_yz")->text(), QString::fromStdString(*r.monthBranchStandIn));
     board->pointBackground();
     QCOMPARE(L("Label_yz")->text(), QStringLiteral("戌"));
     QVERIFY(boldItalic(L("Label_yz")));

@@ -206,24 +206,24 @@ void addInteraction(Digest& d, const InteractionReading& r) {
   d.add(r.cell);
   d.add(r.luckColumn);
   d.add(r.pointedYear);
-  d.add(r.Label8);
-  d.add(r.Label7);
-  d.add(r.Label_yz.has_value());
-  d.add(r.Label_yz.value_or(""));
-  d.add(r.Label_sz.has_value());
-  d.add(r.Label_sz.value_or(""));
-  for (const ColouredText* c : {&r.Label_ygsx, &r.Label_yzsx, &r.Label_ngsx, &r.Label_nzsx}) add(d, *c);
-  for (const std::string* t : {&r.result_dyg, &r.result_dyz, &r.result_lng, &r.result_lnz,
-                               &r.result_dyg_buding, &r.result_dyz_buding, &r.result_lng_buding,
-                               &r.result_lnz_buding, &r.Label_ynzuoyong})
+  d.add(r.luckTitle);
+  d.add(r.annualTitle);
+  d.add(r.monthBranchStandIn.has_value());
+  d.add(r.monthBranchStandIn.value_or(""));
+  d.add(r.hourBranchStandIn.has_value());
+  d.add(r.hourBranchStandIn.value_or(""));
+  for (const ColouredText* c : {&r.luckStemGod, &r.luckBranchGod, &r.annualStemGod, &r.annualBranchGod}) add(d, *c);
+  for (const std::string* t : {&r.luckStemReading, &r.luckBranchReading, &r.annualStemReading, &r.annualBranchReading,
+                               &r.luckStemNote, &r.luckBranchNote, &r.annualStemNote,
+                               &r.annualBranchNote, &r.luckAnnualSummary})
     d.add(*t);
-  d.add(r.result_lngVisible);
-  d.add(r.result_lnzVisible);
+  d.add(r.annualStemReadingShown);
+  d.add(r.annualBranchReadingShown);
   for (std::size_t i = 0; i < 4; ++i) {
-    d.add(r.result_g[i]);
-    d.add(r.result_z[i]);
-    add(d, r.Label_gbj[i]);
-    add(d, r.Label_zbj[i]);
+    d.add(r.chartStemReadings[i]);
+    d.add(r.chartBranchReadings[i]);
+    add(d, r.chartStemArrows[i]);
+    add(d, r.chartBranchArrows[i]);
   }
 }
 

@@ -34,69 +34,69 @@ TEST(Interaction, ExampleChartHasOnlyTheMonthStemUseful) {
 TEST(Interaction, LuckDingMaoYearJiaChenEveryLabel) {
   const InteractionReading r = readInteraction(exampleChart("丁卯", "甲辰"), 0);
   EXPECT_EQ(r.pointedYear, 2019);
-  EXPECT_EQ(r.Label8, "大运:丁卯 炉中火  从2019年至2028");
-  EXPECT_EQ(r.Label7, "流年:甲辰 佛灯火 2019年  命主6岁");
-  EXPECT_FALSE(r.Label_yz);
-  EXPECT_FALSE(r.Label_sz);
-  EXPECT_EQ(r.Label_ygsx, (ColouredText{"丁虚 伤", B}));
-  EXPECT_EQ(r.Label_yzsx, (ColouredText{"卯虚 劫", B}));
-  EXPECT_EQ(r.Label_ngsx, (ColouredText{"甲实 比", U}));
-  EXPECT_EQ(r.Label_nzsx, (ColouredText{"辰虚 财", B}));
-  EXPECT_EQ(r.result_dyg, "甲木异性扶丁火力小,丁火弱");
-  EXPECT_EQ(r.result_lng, "丁火异性制甲木力小,甲木旺");
-  EXPECT_TRUE(r.result_lngVisible);
-  EXPECT_EQ(r.result_dyz, "辰土异性制卯木力小,卯木旺");
-  EXPECT_EQ(r.result_lnz, "卯木异性制辰土力小,辰土旺");
-  EXPECT_TRUE(r.result_lnzVisible);
-  EXPECT_EQ(r.result_dyg_buding, "");
-  EXPECT_EQ(r.result_dyz_buding, "");
-  EXPECT_EQ(r.result_lng_buding, "流年实神,吉凶皆有\r\n,在流月使流年最旺及最弱的月份上应吉凶");
-  EXPECT_EQ(r.result_lnz_buding, "");
-  EXPECT_EQ(r.Label_ynzuoyong, "大运流年阴阳异性,分别作用命局中的同性字");
+  EXPECT_EQ(r.luckTitle, "大运:丁卯 炉中火  从2019年至2028");
+  EXPECT_EQ(r.annualTitle, "流年:甲辰 佛灯火 2019年  命主6岁");
+  EXPECT_FALSE(r.monthBranchStandIn);
+  EXPECT_FALSE(r.hourBranchStandIn);
+  EXPECT_EQ(r.luckStemGod, (ColouredText{"丁虚 伤", B}));
+  EXPECT_EQ(r.luckBranchGod, (ColouredText{"卯虚 劫", B}));
+  EXPECT_EQ(r.annualStemGod, (ColouredText{"甲实 比", U}));
+  EXPECT_EQ(r.annualBranchGod, (ColouredText{"辰虚 财", B}));
+  EXPECT_EQ(r.luckStemReading, "甲木异性扶丁火力小,丁火弱");
+  EXPECT_EQ(r.annualStemReading, "丁火异性制甲木力小,甲木旺");
+  EXPECT_TRUE(r.annualStemReadingShown);
+  EXPECT_EQ(r.luckBranchReading, "辰土异性制卯木力小,卯木旺");
+  EXPECT_EQ(r.annualBranchReading, "卯木异性制辰土力小,辰土旺");
+  EXPECT_TRUE(r.annualBranchReadingShown);
+  EXPECT_EQ(r.luckStemNote, "");
+  EXPECT_EQ(r.luckBranchNote, "");
+  EXPECT_EQ(r.annualStemNote, "流年实神,吉凶皆有\r\n,在流月使流年最旺及最弱的月份上应吉凶");
+  EXPECT_EQ(r.annualBranchNote, "");
+  EXPECT_EQ(r.luckAnnualSummary, "大运流年阴阳异性,分别作用命局中的同性字");
   const std::array<std::string, 4> g{"丁火同性扶己土力大,己土旺", "甲木同性扶丙火力大,丙火旺",
                                      "甲木同性扶甲木力大,甲木旺", "丁火同性制辛金力大,辛金弱"};
   const std::array<std::string, 4> z{"卯木同性制酉金力大,酉金弱", "辰土同性制寅木力大,寅木弱",
                                      "辰土同性制子水力大,子水弱", "卯木同性制未土力大,未土弱"};
-  EXPECT_EQ(r.result_g, g);
-  EXPECT_EQ(r.result_z, z);
+  EXPECT_EQ(r.chartStemReadings, g);
+  EXPECT_EQ(r.chartBranchReadings, z);
   // 己 harmful and raised: black; 丙 useful and raised: red; the day stem always black;
   // 辛 harmful and lowered: red.
   const std::array<ColouredText, 4> gbj{{{"↑", B}, {"↑", R}, {"↑", B}, {"↓", R}}};
   const std::array<ColouredText, 4> zbj{{{"↓", B}, {"↓", B}, {"↓", B}, {"↓", B}}};
-  EXPECT_EQ(r.Label_gbj, gbj);
-  EXPECT_EQ(r.Label_zbj, zbj);
+  EXPECT_EQ(r.chartStemArrows, gbj);
+  EXPECT_EQ(r.chartBranchArrows, zbj);
 }
 
 // Luck 戊辰, year 庚戌: stems of the same polarity act through the luck stem's state; the
 // annual branch 戌 is void, so its action on the luck branch is powerless and reversed.
 TEST(Interaction, LuckWuChenYearGengXuEveryLabel) {
   const InteractionReading r = readInteraction(exampleChart("戊辰", "庚戌"), 0);
-  EXPECT_EQ(r.Label8, "大运:戊辰 大林木  从2019年至2028");
-  EXPECT_EQ(r.Label7, "流年:庚戌 钗钐金 2019年  命主6岁");
-  EXPECT_EQ(r.Label_ygsx, (ColouredText{"戊虚 财", B}));
-  EXPECT_EQ(r.Label_yzsx, (ColouredText{"辰虚 财", B}));
-  EXPECT_EQ(r.Label_ngsx, (ColouredText{"庚虚 杀", B}));
-  EXPECT_EQ(r.Label_nzsx, (ColouredText{"戌虚 财", B}));
-  EXPECT_EQ(r.result_dyg, "庚金同性制戊土力大,戊土弱");
-  EXPECT_EQ(r.result_lng, "戊土同性扶庚金力大,庚金旺");
-  EXPECT_FALSE(r.result_lngVisible);
-  EXPECT_EQ(r.result_dyz, "戌土空同性制辰土无力,辰土旺");
-  EXPECT_EQ(r.result_lnz, "");
-  EXPECT_FALSE(r.result_lnzVisible);
-  EXPECT_EQ(r.result_dyg_buding + r.result_dyz_buding + r.result_lng_buding + r.result_lnz_buding, "");
-  EXPECT_EQ(r.Label_ynzuoyong,
+  EXPECT_EQ(r.luckTitle, "大运:戊辰 大林木  从2019年至2028");
+  EXPECT_EQ(r.annualTitle, "流年:庚戌 钗钐金 2019年  命主6岁");
+  EXPECT_EQ(r.luckStemGod, (ColouredText{"戊虚 财", B}));
+  EXPECT_EQ(r.luckBranchGod, (ColouredText{"辰虚 财", B}));
+  EXPECT_EQ(r.annualStemGod, (ColouredText{"庚虚 杀", B}));
+  EXPECT_EQ(r.annualBranchGod, (ColouredText{"戌虚 财", B}));
+  EXPECT_EQ(r.luckStemReading, "庚金同性制戊土力大,戊土弱");
+  EXPECT_EQ(r.annualStemReading, "戊土同性扶庚金力大,庚金旺");
+  EXPECT_FALSE(r.annualStemReadingShown);
+  EXPECT_EQ(r.luckBranchReading, "戌土空同性制辰土无力,辰土旺");
+  EXPECT_EQ(r.annualBranchReading, "");
+  EXPECT_FALSE(r.annualBranchReadingShown);
+  EXPECT_EQ(r.luckStemNote + r.luckBranchNote + r.annualStemNote + r.annualBranchNote, "");
+  EXPECT_EQ(r.luckAnnualSummary,
             "大运流年阴阳同性,流年作用大运,大运再作用命局;流年为实神,大运也可作用流年");
   const std::array<std::string, 4> g{"戊土弱扶己土力小,己土弱", "戊土弱制丙火力小,丙火旺",
                                      "戊土弱制甲木力小,甲木旺", "戊土弱扶辛金力小,辛金弱"};
   // 寅 and 子 share the luck branch's polarity: the reversed texts without a comma.
   const std::array<std::string, 4> z{"辰土弱扶酉金力小,酉金弱", "辰土旺同性制寅木力大寅木弱",
                                      "辰土旺同性制子水力大子水弱", "辰土弱制未土力小,未土旺"};
-  EXPECT_EQ(r.result_g, g);
-  EXPECT_EQ(r.result_z, z);
+  EXPECT_EQ(r.chartStemReadings, g);
+  EXPECT_EQ(r.chartBranchReadings, z);
   const std::array<ColouredText, 4> gbj{{{"↓", R}, {"↑", R}, {"↑", B}, {"↓", R}}};
   const std::array<ColouredText, 4> zbj{{{"↓", B}, {"↓", B}, {"↓", B}, {"↑", B}}};
-  EXPECT_EQ(r.Label_gbj, gbj);
-  EXPECT_EQ(r.Label_zbj, zbj);
+  EXPECT_EQ(r.chartStemArrows, gbj);
+  EXPECT_EQ(r.chartBranchArrows, zbj);
 }
 
 struct BranchCase {
@@ -119,16 +119,16 @@ class BranchVoids : public ::testing::TestWithParam<BranchCase> {};
 TEST_P(BranchVoids, ResultLines) {
   const BranchCase& c = GetParam();
   const InteractionReading r = readInteraction(exampleChart(c.luck, c.year, c.chart), 0);
-  EXPECT_EQ(r.result_dyz, c.dyz);
-  EXPECT_EQ(r.result_lnz, c.lnz);
-  EXPECT_EQ(r.result_lnzVisible, c.lnzVisible);
-  EXPECT_EQ(r.result_dyz_buding, c.dyzBuding);
-  EXPECT_EQ(r.result_lnz_buding, c.lnzBuding);
-  EXPECT_EQ(r.result_z, c.z);
+  EXPECT_EQ(r.luckBranchReading, c.dyz);
+  EXPECT_EQ(r.annualBranchReading, c.lnz);
+  EXPECT_EQ(r.annualBranchReadingShown, c.lnzVisible);
+  EXPECT_EQ(r.luckBranchNote, c.dyzBuding);
+  EXPECT_EQ(r.annualBranchNote, c.lnzBuding);
+  EXPECT_EQ(r.chartBranchReadings, c.z);
   std::string arrows;
-  for (const auto& a : r.Label_zbj) arrows += a.text;
+  for (const auto& a : r.chartBranchArrows) arrows += a.text;
   EXPECT_EQ(arrows, c.zArrows);
-  EXPECT_EQ(r.Label_yz.value_or(""), c.monthShown);
+  EXPECT_EQ(r.monthBranchStandIn.value_or(""), c.monthShown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -194,11 +194,11 @@ INSTANTIATE_TEST_SUITE_P(
 // acts on that stem with the luck stem's action on it.
 TEST(Interaction, RealAnnualStemUnderVirtualLuckStem) {
   const InteractionReading r = readInteraction(exampleChart("戊辰", "甲子"), 0);
-  EXPECT_EQ(r.result_g[2], "戊土同性制甲木力大,甲木弱");
-  EXPECT_EQ(r.result_g[2], r.result_lng);
-  EXPECT_EQ(r.result_dyg_buding, "大运虚,流年实,此实神即四柱中的同一干支");
-  EXPECT_EQ(r.Label_gbj[2], (ColouredText{"↓", B}));
-  EXPECT_EQ(r.result_lng_buding, "流年实神,吉凶皆有\r\n,在流月使流年最旺及最弱的月份上应吉凶");
+  EXPECT_EQ(r.chartStemReadings[2], "戊土同性制甲木力大,甲木弱");
+  EXPECT_EQ(r.chartStemReadings[2], r.annualStemReading);
+  EXPECT_EQ(r.luckStemNote, "大运虚,流年实,此实神即四柱中的同一干支");
+  EXPECT_EQ(r.chartStemArrows[2], (ColouredText{"↓", B}));
+  EXPECT_EQ(r.annualStemNote, "流年实神,吉凶皆有\r\n,在流月使流年最旺及最弱的月份上应吉凶");
 }
 
 TEST(Interaction, HourVoidShowsTheSameFillerAsTheMonth) {
@@ -207,8 +207,8 @@ TEST(Interaction, HourVoidShowsTheSameFillerAsTheMonth) {
   boardtest::setLuck(s, 0, "戊辰");
   boardtest::setAnnual(s, 0, "庚午");
   const InteractionReading r = readInteraction(s, 0);
-  EXPECT_EQ(r.Label_yz.value_or(""), "辰");
-  EXPECT_EQ(r.Label_sz.value_or(""), "辰");
+  EXPECT_EQ(r.monthBranchStandIn.value_or(""), "辰");
+  EXPECT_EQ(r.hourBranchStandIn.value_or(""), "辰");
 }
 
 TEST(Interaction, CellPicksItsLuckStepAndYear) {
@@ -217,8 +217,8 @@ TEST(Interaction, CellPicksItsLuckStepAndYear) {
   EXPECT_EQ(r.cell, 37);
   EXPECT_EQ(r.luckColumn, 3);
   EXPECT_EQ(r.pointedYear, 2056);
-  EXPECT_EQ(r.Label8, "大运:庚午 路旁土  从2049年至2058");
-  EXPECT_EQ(r.Label7, "流年:丙子 洞下水 2056年  命主43岁");
+  EXPECT_EQ(r.luckTitle, "大运:庚午 路旁土  从2049年至2058");
+  EXPECT_EQ(r.annualTitle, "流年:丙子 洞下水 2056年  命主43岁");
   EXPECT_EQ(readInteraction(s, 89).pointedYear, 2108);
 }
 

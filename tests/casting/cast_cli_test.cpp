@@ -5,9 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,6 +46,24 @@ CliRun run(const std::string& arguments, const std::string& input = {}) {
   r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   if (!inputFile.empty()) fs::remove(inputFile);
   return r;
+}
+
+// The keys of a JSON text: every "name": outside the string values (ASCII names only).
+std::set<std::string> jsonKeys(const std::string& json) {
+  std::set<std::string> keys;
+  static const std::regex key("\"([A-Za-z_][A-Za-z0-9_]*)\":");
+  for (std::sregex_iterator it(json.begin(), json.end(), key), end; it != end; ++it) keys.insert((*it)[1]);
+  return keys;
+}
+
+// Whether `text` names `word` as a word of its own.
+bool namesWord(const std::string& text, const std::string& word) {
+  const auto isNamePart = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+    const std::size_t after = at + word.size();
+    if ((at == 0 || !isNamePart(text[at - 1])) && (after == text.size() || !isNamePart(text[after]))) return true;
+  }
+  return false;
 }
 
 class CastCli : public ::testing::Test {
@@ -143,6 +164,20 @@ TEST_F(CastCli, ReportTextDropsControlCharactersOfTheName) {
   EXPECT_EQ(single.out.find('\x1b'), std::string::npos);
   EXPECT_EQ(single.out.find('\x07'), std::string::npos);
   EXPECT_EQ(single.out.rfind("求测人  [31m某君", 0), 0u) << single.out;
+}
+
+// The JSON chart's keys are a published contract kept as they are; the help explains each one,
+// those that only some charts carry too.
+TEST_F(CastCli, HelpExplainsEveryKey) {
+  const CliRun help = run("--help");
+  EXPECT_EQ(help.status, 0);
+  for (const char* chart : {"--date 1990-06-10 --time 05:30 --sex 男 --details",
+                            "--date 1990-06-10 --time 05:30 --sex 女 --precise --summer-time --bone",
+                            "--date 1975-07-01 --time 15:30 --sex 女 --zone America/New_York --longitude -74"}) {
+    const CliRun cast = run(std::string(chart) + kClock);
+    ASSERT_EQ(cast.status, 0) << chart;
+    for (const std::string& key : jsonKeys(cast.out)) EXPECT_TRUE(namesWord(help.out, key)) << key;
+  }
 }
 
 }  // namespace
