@@ -160,6 +160,8 @@ const char kCast[] =
     "  precise, calendarInstant, luckTermNumber, luckTermInstant  with --precise: the instant\n"
     "                    year, month and start of luck are read at, and the term (1..24) the start\n"
     "                    of luck counts to, with its instant\n"
+    "  ziDay             with --zi-day 0: \"0\", the day changing at 0:00; calendarInstant then\n"
+    "                    the instant year, month and start of luck are read at\n"
     "  pillars           the four pillars {year, month, day, hour}, stem then branch\n"
     "  yearStem, yearBranch, monthStem, monthBranch, dayStem, dayBranch, hourStem, hourBranch\n"
     "                    the eight characters\n"

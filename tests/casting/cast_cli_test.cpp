@@ -173,6 +173,7 @@ TEST_F(CastCli, HelpExplainsEveryKey) {
   EXPECT_EQ(help.status, 0);
   for (const char* chart : {"--date 1990-06-10 --time 05:30 --sex 男 --details",
                             "--date 1990-06-10 --time 05:30 --sex 女 --precise --summer-time --bone",
+                            "--date 1990-06-10 --time 23:30 --sex 男 --zi-day 0",
                             "--date 1975-07-01 --time 15:30 --sex 女 --zone America/New_York --longitude -74"}) {
     const CliRun cast = run(std::string(chart) + kClock);
     ASSERT_EQ(cast.status, 0) << chart;
