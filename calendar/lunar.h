@@ -34,7 +34,7 @@ std::optional<std::string> toLunarCode(DateTime t,
 // The lunar date a code names (blanks around it ignored); nothing when it is no code.
 std::optional<LunarDate> lunarDateOfCode(std::string_view code);
 
-// "农历 甲申年(闰)二月十二", as the control's GetChineseDate answers.
+// The lunar date line, "农历 甲申年(闰)二月十二", as the control answers a date with it.
 std::string chineseDateText(const LunarDate& d);
 std::string lunarYearText(int y);   // 甲子年
 std::string lunarMonthText(int m);  // 1..12: 一月 .. 十二月

@@ -160,7 +160,7 @@ void removeOptionFile() { QFile::remove(tess::optionFilePath()); }
 
 }  // namespace
 
-class FrmwnlTest : public QObject {
+class BirthDataFormTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -168,9 +168,9 @@ class FrmwnlTest : public QObject {
     QStandardPaths::setTestModeEnabled(true);
     tess::setUpApplication();
     // A program folder of its own, so that tests running beside it keep their option.ini.
-    QCoreApplication::setOrganizationName(QStringLiteral("frmwnl_qtest"));
+    QCoreApplication::setOrganizationName(QStringLiteral("birth_data_form_qtest"));
     QDir().mkpath(tess::programFolder());
-    QVERIFY(tess::programFolder().contains(QStringLiteral("frmwnl_qtest")));
+    QVERIFY(tess::programFolder().contains(QStringLiteral("birth_data_form_qtest")));
   }
   void init() { removeOptionFile(); }
 
@@ -1001,5 +1001,5 @@ class FrmwnlTest : public QObject {
   }
 };
 
-QTEST_MAIN(FrmwnlTest)
+QTEST_MAIN(BirthDataFormTest)
 #include "birth_data_form_qtest.moc"
