@@ -171,16 +171,16 @@ CastResult castChart(const ChartRequest& request, vestrel::ChartCalendar& calend
     s.utcInstant = s.standardInstant.addSeconds(-8 * 3600);
   }
 
-  // 4. Pillars. A precise chart, and any chart under 晚子时, reads the year and month at the
-  // true birth instant (against the exact terms in a precise one); the 子 hour from 23:00
-  // moves only its day and hour pillars. A birth abroad reads them at the instant in Beijing
-  // time (the calendar gives the terms in Beijing time), local true solar time moving only its
-  // day and hour pillars.
+  // 4. Pillars. A precise chart reads the year and month at the birth instant in Beijing time,
+  // against the exact terms (which are Beijing-time instants): true solar time and the 子 hour
+  // from 23:00 move only its day and hour pillars. So does a birth abroad. The standard
+  // calendar reads everything at the corrected time, except that under 晚子时 the 子 hour from
+  // 23:00 does not move its year and month.
   const bool lateZi = request.ziHour == vestrel::ZiHourConvention::DayChangesAtMidnight;
   const DateTime birth = request.useTrueSolar || s.abroad ? s.trueSolarInstant : s.standardInstant;
-  s.calendarInstant = s.abroad                     ? s.beijingInstant
-                      : !request.precise && !lateZi ? s.pillarInstant
-                                                   : birth;
+  s.calendarInstant = request.precise || s.abroad ? s.beijingInstant
+                      : lateZi                    ? birth
+                                                  : s.pillarInstant;
   const auto year = calendar.yearPillar(s.calendarInstant);
   const auto month = calendar.monthPillar(s.calendarInstant);
   const auto day = calendar.dayPillar(s.pillarInstant);

@@ -391,7 +391,9 @@ TEST(Characterisation, ReportTextOfSeededRandomBirths) {
   constexpr int kBirths = 100000;
   static const std::array<std::string, 3> kPredictors = {"", "王师傅 13800000000", "预测:某某"};
   Draws draw(20261213);
-  PartHash reports;
+  // The standard calendar's reports apart from the astronomical calendar's, which follow
+  // today's published standard and may move on their own.
+  PartHash reports, preciseReports;
   int cast = 0;
   for (int i = 0; i < kBirths; ++i) {
     const ChartRequest r = randomRequest(draw);
@@ -401,11 +403,13 @@ TEST(Characterisation, ReportTextOfSeededRandomBirths) {
                                              draw.below(60));
     if (kSubsetOnly && i % kSubsetStride != 0) continue;
     ++cast;
-    reports.add(reportDigest(r, predictor, now), i);
+    (r.precise ? preciseReports : reports).add(reportDigest(r, predictor, now), i);
   }
   EXPECT_EQ(cast, kSubsetOnly ? kBirths / kSubsetStride : kBirths);
   record("reports", reports);
+  record("reports.precise", preciseReports);
   expectStored("reports");
+  expectStored("reports.precise");
 }
 
 // After every part has been computed: rewrites the file when asked to.

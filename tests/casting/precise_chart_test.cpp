@@ -11,6 +11,7 @@
 #include "calendar/engine.h"
 #include "casting/cast_chart.h"
 #include "casting/chart_texts.h"
+#include "casting/request_place.h"
 #include "sky.h"
 
 namespace {
@@ -97,17 +98,26 @@ TEST(PreciseChart, ThePreciseChartNamesTheTermItCountsTo) {
   EXPECT_EQ(standard.luckTermNumber, 0);
 }
 
-TEST(PreciseChart, TrueSolarTimeFeedsTheTrueInstant) {
-  ChartRequest r = request(DateTime::fromCivil(2004, 2, 4, 20, 20), "男", true);
+// True solar time moves only the day and hour pillars of a precise chart: the year, the month
+// and the start of luck are read at the birth instant, against term instants in Beijing time.
+TEST(PreciseChart, TrueSolarTimeMovesOnlyTheDayAndHour) {
+  // 乌鲁木齐 2019-09-08 08:00: 白露 fell at 06:16:50, so the month is 癸酉, although the true
+  // solar time (about 05:53) precedes the term.
+  ChartRequest r = request(DateTime::fromCivil(2019, 9, 8, 8, 0), "男", true);
   r.useTrueSolar = true;
-  r.place.province = "北京";
-  r.place.countyIndex = 0;
+  r.place.province = "新疆";
+  r.place.county = "乌鲁木齐";
+  ASSERT_EQ(tess::resolvePlace(r.place, false), "");
   const ChartState s = cast(r);
-  EXPECT_EQ(s.calendarInstant, s.trueSolarInstant);
-  // 20:20 less half an hour or so of correction is before 19:56 only with more than 24 minutes.
-  EXPECT_EQ(s.pillars.year.text(), s.trueSolarInstant < *vestrel::preciseCalendar().termInstant(2004, 3)
-                                       ? "癸未"
-                                       : "甲申");
+  ASSERT_LT(s.trueSolarInstant, *vestrel::preciseCalendar().termInstant(2019, 17));
+  EXPECT_EQ(s.calendarInstant, s.standardInstant);
+  EXPECT_EQ(s.pillars.month.text(), "癸酉");
+  EXPECT_EQ(s.pillars.day.text(), "戊申");
+  EXPECT_EQ(s.pillars.hour.text(), "乙卯");  // 05:53 true solar time
+
+  // The standard calendar keeps reading everything at the corrected time.
+  r.precise = false;
+  EXPECT_EQ(cast(r).calendarInstant, cast(r).pillarInstant);
 }
 
 TEST(SummerTime, ClockReadingsOfNineteenEightyEight) {
