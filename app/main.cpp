@@ -13,7 +13,7 @@ int main(int argc, char* argv[]) {
   tess::answerInformationOptions(argc, argv);
   QApplication app(argc, argv);
   tess::setUpApplication();
-  const tess::CommandLine commandLine = tess::parseCommandLine(app);
+  const tess::CommandLine commandLine = tess::parseCommandLine(argc, argv);
   tess::ensureProgramFolder();
 
   tess::MainWindow window;

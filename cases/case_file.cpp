@@ -1,11 +1,11 @@
 #include "cases/case_file.h"
 
-#include <QDateTime>
 #include <QFileInfo>
 
 #include "cases/report_header.h"
 #include "casting/report_options.h"
 #include "shell/io/bounded_read.h"
+#include "shell/io/native_path.h"
 #include "shell/rtf/rtf_reader.h"
 
 namespace tess::cases {
@@ -37,13 +37,14 @@ CaseFile caseFileFromBytes(const QString& path, const QByteArray& bytes) {
 }
 
 CaseFile readCaseFile(const QString& path) {
-  const QFileInfo info(path);
+  const QString absolute = QFileInfo(path).absoluteFilePath();
   CaseFile f;
-  if (const ReadOutcome read = readRegularFile(path, kMaxCaseDocumentBytes))
-    f = caseFileFromBytes(info.absoluteFilePath(), read.bytes);
-  f.path = info.absoluteFilePath();
-  f.size = info.size();
-  f.modified = info.lastModified().toMSecsSinceEpoch();
+  if (const ReadOutcome read = readRegularFile(absolute, kMaxCaseDocumentBytes))
+    f = caseFileFromBytes(absolute, read.bytes);
+  const FileStatus status = fileStatus(absolute);
+  f.path = absolute;
+  f.size = status.size;
+  f.modified = status.modified;
   return f;
 }
 

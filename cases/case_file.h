@@ -17,7 +17,7 @@ enum class CaseSource {
 };
 
 struct CaseFile {
-  QString path;        // absolute
+  QString path;        // absolute, keeping the bytes of a name that is not UTF-8 (native_path.h)
   qint64 size = 0;
   qint64 modified = 0;  // milliseconds since the epoch (UTC)
   CaseSource source = CaseSource::FileOnly;

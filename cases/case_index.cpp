@@ -15,6 +15,7 @@
 #include <atomic>
 
 #include "casting/chart_texts.h"
+#include "shell/io/native_path.h"
 
 namespace tess::cases {
 
@@ -51,6 +52,9 @@ const char* const kMigrations[] = {
     "CREATE INDEX cases_day_master_verdict ON cases(day_stem, verdict);"
     "CREATE INDEX cases_birth_year ON cases(birth_year);"
     "CREATE INDEX cases_modified ON cases(modified);",
+    // 1 -> 2: a file whose name is not UTF-8 keeps the name's bytes, to be opened again by
+    // them; its path is stored as people read it.
+    "ALTER TABLE cases ADD COLUMN path_bytes BLOB;",
 };
 static_assert(std::size(kMigrations) == kSchemaVersion);
 
@@ -72,6 +76,16 @@ QString likePattern(const std::string& text) {
 }
 
 QString folderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
+
+// The stored form of a path: the text people read, and the bytes of a name that is not UTF-8.
+QString storedPath(const QString& path) { return displayPath(path); }
+QVariant storedBytes(const QString& path) {
+  return hasRawBytes(path) ? QVariant(nativePath(path)) : QVariant(QMetaType(QMetaType::QByteArray));
+}
+// The path a stored row names, its bytes kept.
+QString pathOfRow(const QVariant& text, const QVariant& bytes) {
+  return bytes.isNull() ? text.toString() : pathFromNative(bytes.toByteArray());
+}
 
 // SQLITE_CORRUPT and SQLITE_NOTADB: the file's content is broken. Every other code (SQLITE_FULL,
 // SQLITE_IOERR, SQLITE_BUSY, SQLITE_READONLY, SQLITE_CANTOPEN…) tells of the disk or of another
@@ -185,7 +199,7 @@ bool CaseIndex::checkAndMigrate() {
     return false;
   }
   if (version < kSchemaVersion && !migrate(version)) return false;
-  if (!query.exec(QStringLiteral("SELECT path, folder, size, modified, source, record FROM cases LIMIT 1"))) {
+  if (!query.exec(QStringLiteral("SELECT path, path_bytes, folder, size, modified, source, record FROM cases LIMIT 1"))) {
     return failed();
   }
   return true;
@@ -236,9 +250,10 @@ bool CaseIndex::store(const std::vector<CaseFile>& files) {
   query.prepare(QStringLiteral(
       "INSERT INTO cases (path, folder, size, modified, source, name, sex, birth_date, birth_time,"
       " birth_year, lunar, province, county, year_stem, year_branch, month_stem, month_branch,"
-      " day_stem, day_branch, hour_stem, hour_branch, verdict, tags, note, record)"
-      " VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"
-      " ON CONFLICT(path) DO UPDATE SET folder = excluded.folder, size = excluded.size,"
+      " day_stem, day_branch, hour_stem, hour_branch, verdict, tags, note, record, path_bytes)"
+      " VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"
+      " ON CONFLICT(path) DO UPDATE SET path_bytes = excluded.path_bytes,"
+      " folder = excluded.folder, size = excluded.size,"
       " modified = excluded.modified, source = excluded.source, name = excluded.name,"
       " sex = excluded.sex, birth_date = excluded.birth_date, birth_time = excluded.birth_time,"
       " birth_year = excluded.birth_year, lunar = excluded.lunar, province = excluded.province,"
@@ -253,8 +268,8 @@ bool CaseIndex::store(const std::vector<CaseFile>& files) {
   for (const CaseFile& f : files) {
     const QString path = QFileInfo(f.path).absoluteFilePath();
     int i = 0;
-    query.bindValue(i++, path);
-    query.bindValue(i++, folderOf(path));
+    query.bindValue(i++, storedPath(path));
+    query.bindValue(i++, storedPath(folderOf(path)));
     query.bindValue(i++, f.size);
     query.bindValue(i++, f.modified);
     query.bindValue(i++, static_cast<int>(f.source));
@@ -279,9 +294,10 @@ bool CaseIndex::store(const std::vector<CaseFile>& files) {
       query.bindValue(i++, orNull(c.note));
       query.bindValue(i++, q(toJson(c)));
     } else {
-      query.bindValue(i++, QFileInfo(path).completeBaseName());
+      query.bindValue(i++, QFileInfo(storedPath(path)).completeBaseName());
       for (; i < 25; ++i) query.bindValue(i, i == 9 ? noNumber : noText);
     }
+    query.bindValue(i++, storedBytes(path));
     if (!query.exec()) {
       error_ = query.lastError().text();
       exec(QStringLiteral("ROLLBACK"));
@@ -306,23 +322,23 @@ SyncReport CaseIndex::syncFolder(const QString& folder, const Progress& progress
   QHash<QString, Known> known;
   {
     QSqlQuery query(QSqlDatabase::database(connection_, false));
-    query.prepare(QStringLiteral("SELECT path, size, modified FROM cases WHERE folder = ?"));
-    query.addBindValue(root);
+    query.prepare(QStringLiteral("SELECT path, path_bytes, size, modified FROM cases WHERE folder = ?"));
+    query.addBindValue(storedPath(root));
     if (query.exec())
       while (query.next())
-        known.insert(query.value(0).toString(), {query.value(1).toLongLong(), query.value(2).toLongLong()});
+        known.insert(pathOfRow(query.value(0), query.value(1)),
+                     {query.value(2).toLongLong(), query.value(3).toLongLong()});
   }
   QStringList toRead;
-  const QFileInfoList entries = QDir(root).entryInfoList(QDir::Files | QDir::Readable, QDir::Name);
   QSet<QString> present;
-  for (const QFileInfo& info : entries) {
-    // Only regular files are documents: a link to a device or a pipe would never end.
-    if (!isCaseDocument(info.fileName()) || !info.isFile()) continue;
-    const QString path = info.absoluteFilePath();
+  // Only regular files are documents: a link to a device or a pipe would never end. Names are
+  // read as bytes, so that a file named in GBK is listed and read like any other.
+  for (const FolderEntry& entry : listRegularFiles(root)) {
+    if (!isCaseDocument(entry.name)) continue;
+    const QString path = root + u'/' + entry.name;
     present.insert(path);
     const auto it = known.constFind(path);
-    if (it != known.cend() && it->size == info.size() &&
-        it->modified == info.lastModified().toMSecsSinceEpoch()) {
+    if (it != known.cend() && it->size == entry.size && it->modified == entry.modified) {
       ++report.unchanged;
       continue;
     }
@@ -338,7 +354,7 @@ SyncReport CaseIndex::syncFolder(const QString& folder, const Progress& progress
       QSqlQuery remove(QSqlDatabase::database(connection_, false));
       remove.prepare(QStringLiteral("DELETE FROM cases WHERE path = ?"));
       for (const QString& path : gone) {
-        remove.bindValue(0, path);
+        remove.bindValue(0, storedPath(path));
         if (!remove.exec()) {
           error_ = remove.lastError().text();
           removed = false;
@@ -374,7 +390,7 @@ void CaseIndex::analyze() {
 }
 
 bool CaseIndex::refreshFile(const QString& path) {
-  if (!QFileInfo(path).isFile()) return removeFile(path);
+  if (!fileStatus(path).regular) return removeFile(path);
   if (!isCaseDocument(path)) return false;
   return store({readCaseFile(path)});
 }
@@ -383,7 +399,7 @@ bool CaseIndex::removeFile(const QString& path) {
   if (!open_) return false;
   QSqlQuery query(QSqlDatabase::database(connection_, false));
   query.prepare(QStringLiteral("DELETE FROM cases WHERE path = ?"));
-  query.addBindValue(QFileInfo(path).absoluteFilePath());
+  query.addBindValue(storedPath(QFileInfo(path).absoluteFilePath()));
   if (query.exec()) return true;
   error_ = query.lastError().text();
   return false;
@@ -394,11 +410,11 @@ namespace {
 const char kRowColumns[] =
     "SELECT path, source, modified, name, sex, birth_date, birth_time, lunar, province, county,"
     " year_stem || year_branch, month_stem || month_branch, day_stem || day_branch,"
-    " hour_stem || hour_branch, verdict, tags, note FROM cases";
+    " hour_stem || hour_branch, verdict, tags, note, path_bytes FROM cases";
 
 CaseRow rowOf(const QSqlQuery& query) {
   CaseRow row;
-  row.path = query.value(0).toString();
+  row.path = pathOfRow(query.value(0), query.value(17));
   row.source = static_cast<CaseSource>(query.value(1).toInt());
   row.modified = query.value(2).toLongLong();
   row.name = query.value(3).toString();
@@ -468,7 +484,7 @@ std::optional<CaseRow> CaseIndex::find(const QString& path) const {
   if (!open_) return std::nullopt;
   QSqlQuery query(QSqlDatabase::database(connection_, false));
   query.prepare(QString::fromLatin1(kRowColumns) + QStringLiteral(" WHERE path = ?"));
-  query.addBindValue(QFileInfo(path).absoluteFilePath());
+  query.addBindValue(storedPath(QFileInfo(path).absoluteFilePath()));
   if (!query.exec() || !query.next()) return std::nullopt;
   return rowOf(query);
 }
@@ -477,7 +493,7 @@ std::optional<CaseRecord> CaseIndex::record(const QString& path) const {
   if (!open_) return std::nullopt;
   QSqlQuery query(QSqlDatabase::database(connection_, false));
   query.prepare(QStringLiteral("SELECT record FROM cases WHERE path = ?"));
-  query.addBindValue(QFileInfo(path).absoluteFilePath());
+  query.addBindValue(storedPath(QFileInfo(path).absoluteFilePath()));
   if (!query.exec() || !query.next() || query.value(0).isNull()) return std::nullopt;
   return caseFromJson(s(query.value(0)));
 }

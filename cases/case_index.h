@@ -26,12 +26,12 @@ class QSqlDatabase;
 namespace tess::cases {
 
 inline constexpr char kIndexFileName[] = "cases.sqlite";
-inline constexpr int kSchemaVersion = 1;
+inline constexpr int kSchemaVersion = 2;
 
 // One listed document as the index lists it, in the texts a table shows. For a FileOnly entry
 // only path, source, modified and name (the file's base name) are set.
 struct CaseRow {
-  QString path;
+  QString path;  // keeps the bytes of a name that is not UTF-8: show it through displayPath()
   CaseSource source = CaseSource::FileOnly;
   qint64 modified = 0;  // when it was saved, milliseconds since the epoch
   QString name;

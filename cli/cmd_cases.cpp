@@ -25,6 +25,7 @@
 #include "cli/cli_command.h"
 #include "cli/read_problem.h"
 #include "shell/io/atomic_file.h"
+#include "shell/io/native_path.h"
 
 namespace {
 
@@ -89,12 +90,20 @@ const char* sourceName(tess::cases::CaseSource s) {
   }
 }
 
+// The path as people read it; a name that is not UTF-8 also gives its bytes, in hex, to find
+// the very file by.
+void putPath(json& j, const QString& path) {
+  j["path"] = tess::displayPath(path).toStdString();
+  if (tess::hasRawBytes(path)) j["pathBytes"] = tess::nativePath(path).toHex().toStdString();
+}
+
 json rowJson(const CaseRow& row) {
   const auto text = [](const QString& t) { return t.toStdString(); };
-  json j{{"path", text(row.path)},
-         {"source", sourceName(row.source)},
+  json j;
+  putPath(j, row.path);
+  j.update(json{{"source", sourceName(row.source)},
          {"saved", savedText(row.modified)},
-         {"name", text(row.name)}};
+         {"name", text(row.name)}});
   if (row.source == tess::cases::CaseSource::FileOnly) return j;
   j["sex"] = text(row.sex);
   j["birth"] = text(row.birth);
@@ -314,7 +323,7 @@ int runCases(const std::vector<std::string>& args) {
 
   if (options->action == "index") {
     const QString folder = options->positional.empty() ? defaultFolder()
-                                                       : QString::fromStdString(options->positional[0]);
+                                                       : tess::pathFromNative(QByteArray::fromStdString(options->positional[0]));
     if (!QFileInfo(folder).isDir()) return cli::usageError(kName, "no such folder " + folder.toStdString());
     const auto report = index.syncFolder(folder);
     if (report.failed()) return cli::usageError(kName, "cannot store in the case index: " + report.error.toStdString());
@@ -333,7 +342,7 @@ int runCases(const std::vector<std::string>& args) {
       const auto record = row.source == tess::cases::CaseSource::FileOnly ? std::nullopt : index.record(row.path);
       if (!record) continue;
       json j = json::parse(tess::cases::toJson(*record));
-      j["path"] = row.path.toStdString();
+      putPath(j, row.path);
       j["saved"] = savedText(row.modified);
       std::cout << dump(j) << '\n';
     }

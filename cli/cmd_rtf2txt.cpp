@@ -6,6 +6,7 @@
 #include "help_texts.h"
 #include "read_problem.h"
 #include "shell/io/bounded_read.h"
+#include "shell/io/native_path.h"
 #include "shell/rtf/rtf_reader.h"
 
 namespace {
@@ -23,7 +24,9 @@ int runRtf2txt(const std::vector<std::string>& args) {
     path = arg;
   }
   if (path.empty()) return cli::usageError(kName, "give the RTF file to read");
-  const tess::ReadOutcome read = tess::readRegularFile(QString::fromStdString(path), tess::kMaxDocumentBytes);
+  // The name's own bytes: a name that is not UTF-8 (GBK, say) still names its file.
+  const tess::ReadOutcome read =
+      tess::readRegularFile(tess::pathFromNative(QByteArray::fromStdString(path)), tess::kMaxDocumentBytes);
   if (!read)
     return cli::usageError(kName, "cannot read \"" + path + "\": " + cli::readProblemText(read));
   const tess::rtf::ReadResult result = tess::rtf::readRtf(read.bytes);

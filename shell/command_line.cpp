@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "shell/app_setup.h"
+#include "shell/io/native_path.h"
 
 namespace tess {
 namespace {
@@ -29,6 +30,9 @@ void describe(QCommandLineParser& parser) {
 QString localPath(const QString& argument) {
   if (argument.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
     const QUrl url(argument);
+    // The escaped bytes of the name, kept as bytes: toLocalFile() would read them as UTF-8.
+    if (url.isLocalFile() && url.host().isEmpty())
+      return pathFromNative(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
     if (url.isLocalFile()) return url.toLocalFile();
   }
   return argument;
@@ -59,10 +63,13 @@ void answerInformationOptions(int argc, char* argv[]) {
   parser.process(app);  // prints and exits
 }
 
-CommandLine parseCommandLine(const QCoreApplication& app) {
+CommandLine parseCommandLine(int argc, char* argv[]) {
+  // Not QCoreApplication::arguments(): it reads each argument as UTF-8 and loses other bytes.
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << pathFromNative(QByteArray(argv[i]));
   QCommandLineParser parser;
   describe(parser);
-  parser.process(app);
+  parser.process(arguments);
   return filesOf(parser);
 }
 

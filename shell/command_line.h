@@ -3,8 +3,6 @@
 // it, plus --help and --version.
 #include <QStringList>
 
-class QCoreApplication;
-
 namespace tess {
 
 struct CommandLine {
@@ -16,9 +14,10 @@ struct CommandLine {
 // is asked for.
 void answerInformationOptions(int argc, char* argv[]);
 
-// Reads the application's arguments (Qt's own options already taken out). An unknown option
-// prints the reason and ends the process with status 1.
-CommandLine parseCommandLine(const QCoreApplication& app);
+// Reads the program's arguments from `argv` as the application object left it (Qt's own options
+// taken out), each kept as its bytes: a file named in GBK is still that file. An unknown option
+// prints the reason and ends the process with status 1. The application object must exist.
+CommandLine parseCommandLine(int argc, char* argv[]);
 // The same for a given argument list (the program name first) that holds no information
 // option, for tests.
 CommandLine parseCommandLine(const QStringList& arguments);

@@ -26,6 +26,7 @@
 #include "shell/file_problem.h"
 #include "shell/io/atomic_file.h"
 #include "shell/io/bounded_read.h"
+#include "shell/io/native_path.h"
 #include "shell/main_window.h"
 #include "shell/program_folder.h"
 #include "shell/recent_files.h"
@@ -196,18 +197,21 @@ ReportDocument* DocumentFiles::open() {
 
 void DocumentFiles::openHelpDocument(const QString& fileName) {
   const QString path = programFilePath(fileName);
-  if (!QFileInfo(path).isFile()) return;
+  if (!fileStatus(path).regular) return;
   openDocumentFile(path);
 }
 
 // The file is read before any window is made, so a file that cannot be read leaves nothing
-// behind but the message.
+// behind but the message. `path` keeps the bytes of a name that is not UTF-8 (native_path.h):
+// the document reads and saves that very file, and shows its name as people read it.
 ReportDocument* DocumentFiles::openInto(const QString& path, SizeRule sizes) {
   const QString fullPath = QFileInfo(path).absoluteFilePath();
+  const QString shownPath = displayPath(fullPath);
+  const FileStatus status = fileStatus(fullPath);
   QByteArray bytes;
   QString problem;
-  if (!QFileInfo::exists(fullPath)) problem = QStringLiteral("文件不存在。");
-  else if (!QFileInfo(fullPath).isFile()) problem = QStringLiteral("它不是一个文件。");
+  if (!status.exists) problem = QStringLiteral("文件不存在。");
+  else if (!status.regular) problem = QStringLiteral("它不是一个文件。");
   else if (ReadOutcome read = readRegularFile(fullPath, kMaxDocumentBytes)) bytes = std::move(read.bytes);
   else problem = read.problem == ReadProblem::Unreadable ? readProblem(fullPath) : readProblemText(read);
   const bool isRtf = problem.isEmpty() && rtf::looksLikeRtf(bytes);
@@ -215,7 +219,7 @@ ReportDocument* DocumentFiles::openInto(const QString& path, SizeRule sizes) {
     problem = QStringLiteral("它不是RTF文件。");
   if (!problem.isEmpty()) {
     dialogs_.showError(&window_, kOpenFailedTitle,
-                       QStringLiteral("无法打开文件“%1”：%2").arg(QDir::toNativeSeparators(fullPath), problem));
+                       QStringLiteral("无法打开文件“%1”：%2").arg(QDir::toNativeSeparators(shownPath), problem));
     return nullptr;
   }
 
@@ -245,7 +249,7 @@ ReportDocument* DocumentFiles::openInto(const QString& path, SizeRule sizes) {
     }
   }
   document->editor()->setTextCursor(QTextCursor(&text));  // at the start
-  document->setCaption(fullPath);
+  document->setCaption(shownPath);
   document->setFilePath(fullPath);
   document->markSaved();
   rememberFileState(*document, fullPath);
@@ -259,12 +263,11 @@ ReportDocument* DocumentFiles::openInto(const QString& path, SizeRule sizes) {
 namespace {
 
 ReportDocument::FileState diskState(const QString& path) {
-  QFileInfo info(path);
-  info.refresh();
+  const FileStatus status = fileStatus(path);
   ReportDocument::FileState state;
-  if (!info.exists()) return state;
-  state.size = info.size();
-  state.modified = info.lastModified().toMSecsSinceEpoch();
+  if (!status.exists) return state;
+  state.size = status.size;
+  state.modified = status.modified;
   return state;
 }
 
@@ -288,7 +291,7 @@ void DocumentFiles::fileChangedOnDisk(const QString& path) {
   if (QFileInfo::exists(path) && !watcher_.files().contains(path)) watcher_.addPath(path);
   for (ReportDocument* document : window_.documents()) {
     if (document->filePath() == path && changedElsewhere(*document, path)) {
-      window_.setStatusMessage(QString::fromUtf8(kChangedElsewhereMessage).arg(QDir::toNativeSeparators(path)));
+      window_.setStatusMessage(QString::fromUtf8(kChangedElsewhereMessage).arg(QDir::toNativeSeparators(displayPath(path))));
       return;
     }
   }
@@ -321,7 +324,7 @@ bool DocumentFiles::save(ReportDocument& document) {
       (endsWith(path, "rtf") || endsWith(path, "txt"))) {
     if (changedElsewhere(document, path) &&
         ask(QString::fromUtf8(kSaveTitle),
-            QString::fromUtf8(kChangedElsewhereQuestion).arg(QDir::toNativeSeparators(path)), false) != Answer::Yes) {
+            QString::fromUtf8(kChangedElsewhereQuestion).arg(QDir::toNativeSeparators(displayPath(path))), false) != Answer::Yes) {
       window_.setStatusMessage(QString::fromUtf8(kNotSavedMessage));
       return false;
     }
@@ -342,13 +345,14 @@ bool DocumentFiles::saveAs(ReportDocument& document) {
 
 bool DocumentFiles::saveThroughDialog(ReportDocument& document, const QString& title) {
   QDir().mkpath(casePath(QString()));
-  const QString proposed = !document.filePath().isEmpty() ? document.filePath()
+  // A name that is not UTF-8 is proposed as people read it: the dialog shows it so.
+  const QString proposed = !document.filePath().isEmpty() ? displayPath(document.filePath())
                                                            : casePath(cases::safeFileName(document.caption()));
   QString chosen = dialogs_.saveFile(&window_, title, proposed);
   if (chosen.isEmpty()) return false;
   if (QFileInfo(chosen).suffix().isEmpty()) chosen += QStringLiteral(".rtf");
   chosen = QFileInfo(chosen).absoluteFilePath();
-  if (QFileInfo::exists(chosen) && !dialogs_.confirmOverwrite(&window_, chosen)) return false;
+  if (fileStatus(chosen).exists && !dialogs_.confirmOverwrite(&window_, chosen)) return false;
   // A document that is not yet a text file is asked once before it becomes one.
   if (endsWith(chosen, "txt") && !endsWith(document.filePath(), "txt") &&
       ask(title, QString::fromUtf8(kTextOnlyQuestion), false) != Answer::Yes)
@@ -376,7 +380,7 @@ bool DocumentFiles::writeFile(ReportDocument& document, const QString& path) {
   // The reason in the user's words; the system's own text is English.
   dialogs_.showError(&window_, kSaveFailedTitle,
                      QStringLiteral("无法保存文件“%1”：%2\n文件没有保存。")
-                         .arg(QDir::toNativeSeparators(path), writeProblem(path, bytes.size())));
+                         .arg(QDir::toNativeSeparators(displayPath(path)), writeProblem(path, bytes.size())));
   return false;
 }
 
@@ -398,7 +402,7 @@ void DocumentFiles::print(ReportDocument& document) {
 // only when the user says so.
 void DocumentFiles::printThroughWordProcessor(ReportDocument& document) {
   const auto hasFile = [&document] {
-    return !document.filePath().isEmpty() && QFileInfo(document.filePath()).isFile();
+    return !document.filePath().isEmpty() && fileStatus(document.filePath()).regular;
   };
   if (!hasFile()) {
     while (!hasFile()) {
@@ -436,7 +440,7 @@ void DocumentFiles::printPreview(ReportDocument& document) {
 
 bool DocumentFiles::exportPdf(ReportDocument& document) {
   if (!dialogs_.exportFile) return false;
-  const QString file = document.filePath();
+  const QString file = displayPath(document.filePath());
   QDir().mkpath(casePath(QString()));
   const QString base = !file.isEmpty() ? QFileInfo(file).absolutePath() + QLatin1Char('/') +
                                              QFileInfo(file).completeBaseName()
@@ -445,7 +449,7 @@ bool DocumentFiles::exportPdf(ReportDocument& document) {
   if (chosen.isEmpty()) return false;
   if (QFileInfo(chosen).suffix().isEmpty()) chosen += QStringLiteral(".pdf");
   chosen = QFileInfo(chosen).absoluteFilePath();
-  if (QFileInfo::exists(chosen) && !dialogs_.confirmOverwrite(&window_, chosen)) return false;
+  if (fileStatus(chosen).exists && !dialogs_.confirmOverwrite(&window_, chosen)) return false;
   if (!writePdf(document, chosen)) return false;
   window_.setStatusMessage(QStringLiteral("已导出为PDF：%1").arg(QDir::toNativeSeparators(chosen)));
   return true;
@@ -492,7 +496,7 @@ void DocumentFiles::storeRecentFiles() {
 }
 
 void DocumentFiles::openRecent(const QString& path) {
-  if (!QFileInfo(path).isFile()) {
+  if (!fileStatus(path).regular) {
     recent_.removeAll(path);
     storeRecentFiles();
   }
@@ -510,11 +514,12 @@ void DocumentFiles::fillRecentMenu() {
   for (int i = 0; i < recent_.size(); ++i) {
     const QString path = recent_[i];
     const QString number = i < 9 ? QStringLiteral("&%1 ").arg(i + 1) : QStringLiteral("1&0 ");
-    QString name = QFileInfo(path).fileName();
+    const QString shown = displayPath(path);
+    QString name = QFileInfo(shown).fileName();
     name.replace(QLatin1Char('&'), QLatin1String("&&"));
     QAction* a = m->addAction(number + name);
-    a->setToolTip(QDir::toNativeSeparators(path));
-    a->setStatusTip(QDir::toNativeSeparators(path));
+    a->setToolTip(QDir::toNativeSeparators(shown));
+    a->setStatusTip(QDir::toNativeSeparators(shown));
     connect(a, &QAction::triggered, this, [this, path] { openRecent(path); });
   }
 }

@@ -1,18 +1,23 @@
 #include "shell/folder_menus.h"
 
-#include <QDir>
+#include "shell/io/native_path.h"
 
 namespace tess {
 
 QStringList listFolderMenuFiles(const QString& folder, const QString& suffix, int limit) {
-  const QDir dir(folder);
-  if (!dir.exists()) return {};
-  QStringList names = dir.entryList(QStringList{QStringLiteral("*") + suffix},
-                                    QDir::Files | QDir::Readable, QDir::Name);
-  if (names.size() > limit) names = names.mid(0, limit);
+  // Names read as bytes: a file named in GBK is listed and opens like any other.
+  QStringList names;
+  for (const FolderEntry& entry : listRegularFiles(folder)) {
+    if (!entry.name.endsWith(suffix, Qt::CaseInsensitive)) continue;
+    names << entry.name;
+    if (names.size() == limit) break;
+  }
   return names;
 }
 
-QString folderMenuCaption(const QString& fileName) { return fileName.chopped(qMin(4, fileName.size())); }
+QString folderMenuCaption(const QString& fileName) {
+  const QString shown = displayPath(fileName);
+  return shown.chopped(qMin(4, shown.size()));
+}
 
 }  // namespace tess

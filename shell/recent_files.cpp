@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "shell/io/bounded_read.h"
+#include "shell/io/native_path.h"
 
 namespace tess {
 
@@ -17,12 +18,14 @@ QStringList withRecent(QStringList list, const QString& path, int limit) {
 QStringList readRecentFiles(const QString& file) {
   const ReadOutcome read = readRegularFile(file, 64 * 1024);
   if (!read) return {};
-  const QString text = QString::fromUtf8(read.bytes);
   QStringList paths;
-  for (QString line : text.split(u'\n')) {
-    line = line.trimmed();
+  // Each line as the bytes of its path: a name that is not UTF-8 is written so. Such a line is
+  // kept only while it names a file, so that damage to the list shows no junk entries.
+  for (const QByteArray& bytes : read.bytes.split('\n')) {
+    const QString line = pathFromNative(bytes.trimmed());
     if (line.isEmpty() || !QFileInfo(line).isAbsolute() || paths.contains(line)) continue;
     if (line.contains(QChar::ReplacementCharacter) || line.contains(QChar(0))) continue;
+    if (hasRawBytes(line) && !fileStatus(line).regular) continue;
     paths << line;
     if (paths.size() == kRecentFilesLimit) break;
   }
@@ -31,7 +34,7 @@ QStringList readRecentFiles(const QString& file) {
 
 WriteOutcome writeRecentFiles(const QString& file, const QStringList& paths) {
   QByteArray bytes;
-  for (const QString& p : paths) bytes += p.toUtf8() + '\n';
+  for (const QString& p : paths) bytes += nativePath(p) + '\n';
   return writeFileAtomically(file, bytes);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The recently opened or saved documents: the last ten, newest first, kept in a file of their
-// own in the program folder, one full path a line (UTF-8).
+// own in the program folder, one full path a line (UTF-8; a name that is not UTF-8 in its own
+// bytes).
 #include <QString>
 #include <QStringList>
 

@@ -20,6 +20,7 @@
 
 #include "cases/case_report.h"
 #include "cases/ui/case_table_model.h"
+#include "shell/io/native_path.h"
 #include "vocabulary/vocabulary.h"
 
 namespace tess::cases {
@@ -197,7 +198,7 @@ void CaseLibraryWindow::build() {
   });
   connect(model_, &CaseTableModel::writeFailed, this, [this](const QString& path, const QString& error) {
     prompts_.inform(this, QStringLiteral("无法把标签和备注写入“%1”：%2")
-                              .arg(QDir::toNativeSeparators(path), error));
+                              .arg(QDir::toNativeSeparators(displayPath(path)), error));
   });
   sorter_ = new QSortFilterProxyModel(this);
   sorter_->setSourceModel(model_);
@@ -344,7 +345,7 @@ void CaseLibraryWindow::recastSelected() {
   if (!row) return;
   const auto record = row->source == CaseSource::FileOnly || !index_ ? std::nullopt : index_->record(row->path);
   if (!record) {
-    prompts_.inform(this, QStringLiteral("“%1”不是命例报告，无法重新排盘。").arg(QFileInfo(row->path).fileName()));
+    prompts_.inform(this, QStringLiteral("“%1”不是命例报告，无法重新排盘。").arg(QFileInfo(displayPath(row->path)).fileName()));
     return;
   }
   emit recastRequested(record->request);
@@ -354,10 +355,13 @@ void CaseLibraryWindow::deleteSelected() {
   const CaseRow* row = currentRow();
   if (!row) return;
   const QString path = row->path;
-  if (!prompts_.confirm(this, QStringLiteral("把“%1”移到回收站吗？").arg(QFileInfo(path).fileName()))) return;
+  const QString shown = displayPath(path);
+  if (!prompts_.confirm(this, QStringLiteral("把“%1”移到回收站吗？").arg(QFileInfo(shown).fileName()))) return;
+  // The trash is reached through Qt, which names files in UTF-8 only: a file whose name is
+  // not UTF-8 stays where it is, and in the list, rather than seem gone.
   QString trashed;
-  if (QFileInfo::exists(path) && !QFile::moveToTrash(path, &trashed)) {
-    prompts_.inform(this, QStringLiteral("无法把“%1”移到回收站。").arg(QDir::toNativeSeparators(path)));
+  if (fileStatus(path).exists && (hasRawBytes(path) || !QFile::moveToTrash(path, &trashed))) {
+    prompts_.inform(this, QStringLiteral("无法把“%1”移到回收站。").arg(QDir::toNativeSeparators(shown)));
     return;
   }
   if (index_) index_->removeFile(path);

@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QFileInfo>
 
+#include "shell/io/native_path.h"
+
 namespace tess::cases {
 
 namespace {
@@ -48,7 +50,7 @@ QVariant CaseTableModel::data(const QModelIndex& index, int role) const {
   if (!r || (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::ToolTipRole &&
              role != Qt::UserRole))
     return {};
-  if (role == Qt::ToolTipRole) return index.column() == File ? r->path : QVariant();
+  if (role == Qt::ToolTipRole) return index.column() == File ? displayPath(r->path) : QVariant();
   switch (index.column()) {
     case Name: return r->name;
     case Sex: return r->sex;
@@ -67,7 +69,7 @@ QVariant CaseTableModel::data(const QModelIndex& index, int role) const {
       // Sorted by the time itself, shown as a local time.
       if (role == Qt::UserRole) return r->modified;
       return QDateTime::fromMSecsSinceEpoch(r->modified).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-    case File: return QFileInfo(r->path).fileName();
+    case File: return QFileInfo(displayPath(r->path)).fileName();
     default: return {};
   }
 }

@@ -18,7 +18,7 @@ struct WriteOutcome {
   explicit operator bool() const { return ok; }
 };
 
-// Replaces the file at `path` with `bytes`.
+// Replaces the file at `path` (a path keeping its bytes, see native_path.h) with `bytes`.
 WriteOutcome writeFileAtomically(const QString& path, const QByteArray& bytes);
 
 // Replaces the file at `path` with what `produce` writes to the device it is given (an image

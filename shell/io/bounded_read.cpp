@@ -1,6 +1,6 @@
 #include "shell/io/bounded_read.h"
 
-#include <QFile>
+#include "shell/io/native_path.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -25,7 +25,7 @@ QString systemText(int error) { return QString::fromLocal8Bit(std::strerror(erro
 }  // namespace
 
 ReadOutcome readRegularFile(const QString& path, qint64 maxBytes) {
-  const QByteArray name = QFile::encodeName(path);
+  const QByteArray name = nativePath(path);
   // A look first, following links: opening a pipe for reading would wait for a writer.
   struct stat seen {};
   if (::stat(name.constData(), &seen) != 0)

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <set>
 #include <thread>
@@ -22,6 +23,7 @@
 #include "cases/case_index.h"
 #include "cases/case_report.h"
 #include "casting/report_builder.h"
+#include "shell/io/native_path.h"
 #include "shell/rtf/rtf_reader.h"
 #include "shell/rtf/rtf_report.h"
 #include "tests/support/file_size_limit.h"
@@ -356,6 +358,78 @@ TEST_F(CaseIndexTest, BackgroundSyncCatchesUpAndStopsCleanly) {
   EXPECT_TRUE(again.notice().isEmpty());
   again.syncFolder(folder_);
   EXPECT_EQ(again.count(), 7);
+}
+
+// 张三 in GBK (D5C5 C8FD), as a Chinese system names a file; the name's bytes are no UTF-8.
+const QByteArray kZhangSanGbk("\xD5\xC5\xC8\xFD");
+
+TEST_F(CaseIndexTest, FilesNamedInGbkAreIndexedReadAndWrittenUnderTheirOwnNames) {
+  addCase(testing::request(1990, 6, 10, "05", "男", "王一"));
+  const QByteArray folder = nativePath(folder_);
+  ASSERT_EQ(std::rename((folder + "/" + QStringLiteral("王一.rtf").toUtf8()).constData(),
+                        (folder + "/" + kZhangSanGbk + ".rtf").constData()), 0);
+  const QString path = pathFromNative(folder + "/" + kZhangSanGbk + ".rtf");
+  CaseIndex index(db_);
+  ASSERT_TRUE(index.open());
+  const SyncReport first = index.syncFolder(folder_);
+  EXPECT_EQ(first.added, 1);
+  const std::vector<CaseRow> rows = index.search(CaseQuery{});
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].path, path);  // the bytes, to open it again by
+  EXPECT_EQ(displayPath(rows[0].path), folder_ + QStringLiteral("/张三.rtf"));
+  EXPECT_EQ(rows[0].source, CaseSource::CaseRecord);
+  EXPECT_EQ(rows[0].name, QStringLiteral("王一"));
+  ASSERT_TRUE(index.record(rows[0].path));
+  EXPECT_EQ(index.syncFolder(folder_).unchanged, 1);
+
+  QString error;
+  ASSERT_TRUE(writeTagsAndNote(rows[0].path, {"客户"}, "回访", error)) << error.toStdString();
+  ASSERT_TRUE(index.refreshFile(rows[0].path));
+  EXPECT_EQ(index.find(rows[0].path)->note, QStringLiteral("回访"));
+  EXPECT_EQ(listRegularFiles(folder_).size(), 1u);  // no second file, no temporary one left
+  EXPECT_EQ(index.syncFolder(folder_).unchanged, 1);
+
+  ASSERT_EQ(std::remove(nativePath(path).constData()), 0);
+  EXPECT_EQ(index.syncFolder(folder_).removed, 1);
+  EXPECT_EQ(index.count(), 0);
+}
+
+// An index written before names kept their bytes gains the column and keeps its rows.
+TEST_F(CaseIndexTest, AnIndexOfTheFirstSchemaIsMigratedWithItsRows) {
+  addLibrary();
+  {
+    CaseIndex index(db_);
+    ASSERT_TRUE(index.open());
+    index.syncFolder(folder_);
+  }
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+    db.setDatabaseName(db_);
+    ASSERT_TRUE(db.open());
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec(QStringLiteral("ALTER TABLE cases DROP COLUMN path_bytes")));
+    ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA user_version = 1")));
+    q.finish();
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+  const QByteArray gbkFile = nativePath(folder_) + "/" + kZhangSanGbk + ".txt";
+  {
+    FILE* f = std::fopen(gbkFile.constData(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("只是笔记", f);
+    std::fclose(f);
+  }
+  CaseIndex index(db_);
+  ASSERT_TRUE(index.open()) << index.error().toStdString();
+  EXPECT_EQ(index.count(), 6);
+  const SyncReport report = index.syncFolder(folder_);
+  EXPECT_EQ(report.added, 1);
+  EXPECT_EQ(report.unchanged, 6);
+  const auto row = index.find(pathFromNative(gbkFile));
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->name, QStringLiteral("张三"));
+  std::remove(gbkFile.constData());  // Qt's removal of the temporary folder cannot name it
 }
 
 }  // namespace

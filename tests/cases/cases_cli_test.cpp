@@ -10,6 +10,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
 namespace {
 
 struct CliRun {
@@ -133,6 +137,50 @@ TEST_F(CasesCli, TwoCopiesIndexingTheSameDatabase) {
   }
   EXPECT_EQ(lines(run({"cases", "search", "--db", db}).out).size(), 62u);
   EXPECT_EQ(lines(run({"cases", "search", "--db", db, "--day", "丙午"}).out).size(), 61u);
+}
+
+// Files whose names are GBK bytes (张三 is D5C5 C8FD), one of them with a byte (FF) that is no
+// GB18030 either: listed with the name decoded, and their bytes in hex to find them by.
+TEST_F(CasesCli, FilesNamedInGbkAreListedDecodedWithTheirBytes) {
+  const QString db = path("cases.sqlite");
+  ASSERT_EQ(run({"cases", "import", requests_, "--folder", path("lib"), "--db", path("seed.sqlite")}).status, 1);
+  const QByteArray lib = QFile::encodeName(path("lib")) + '/';
+  const QByteArray record = lib + "\xD5\xC5\xC8\xFD.rtf";
+  const QByteArray fileOnly = lib + "\xD5\xC5\xC8\xFD\xFF.rtf";
+  ASSERT_EQ(std::rename((lib + QStringLiteral("王一.rtf").toUtf8()).constData(), record.constData()), 0);
+  FILE* f = std::fopen(fileOnly.constData(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fputs("{\\rtf1 no case here}", f);
+  std::fclose(f);
+
+  const auto indexed = lines(run({"cases", "index", path("lib"), "--db", db}).out);
+  ASSERT_EQ(indexed.size(), 1u);
+  EXPECT_EQ(indexed[0]["added"], 3);
+  const std::string shownFolder = path("lib").toStdString() + "/";
+  std::map<std::string, nlohmann::json> byPath;
+  for (const auto& line : lines(run({"cases", "search", "--db", db}).out)) byPath[line["path"]] = line;
+  ASSERT_EQ(byPath.size(), 3u);
+  const auto& zhang = byPath[shownFolder + "张三.rtf"];
+  EXPECT_EQ(zhang["name"], "王一");
+  EXPECT_EQ(zhang["source"], "record");
+  EXPECT_EQ(zhang["pathBytes"], record.toHex().toStdString());
+  const auto& broken = byPath[shownFolder + "张三\uFFFD.rtf"];
+  EXPECT_EQ(broken["source"], "file");
+  EXPECT_EQ(broken["name"], "张三\uFFFD");
+  EXPECT_EQ(broken["pathBytes"], fileOnly.toHex().toStdString());
+  EXPECT_FALSE(byPath[shownFolder + "李二.rtf"].contains("pathBytes"));  // a UTF-8 name as before
+  EXPECT_EQ(lines(run({"cases", "index", path("lib"), "--db", db}).out).at(0)["unchanged"], 3);
+
+  const auto exported = lines(run({"cases", "export", "--db", db}).out);
+  ASSERT_EQ(exported.size(), 2u);
+  const auto wang = std::find_if(exported.begin(), exported.end(),
+                                 [](const nlohmann::json& j) { return j["request"]["name"] == "王一"; });
+  ASSERT_NE(wang, exported.end());
+  EXPECT_EQ((*wang)["path"], shownFolder + "张三.rtf");
+  EXPECT_EQ((*wang)["pathBytes"], record.toHex().toStdString());
+  // Qt's removal of the temporary folder cannot name these.
+  std::remove(record.constData());
+  std::remove(fileOnly.constData());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "shell/command_line.h"
 #include "shell/document_files.h"
+#include "shell/io/native_path.h"
 #include "shell/main_window.h"
 #include "shell/program_folder.h"
 #include "shell/report_document.h"
@@ -44,6 +45,19 @@ class CommandLineTest : public QObject {
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, files);
     QCOMPARE(parseCommandLine(QStringList{QStringLiteral("tessarimbolux")} + arguments).files, files);
+  }
+
+  // A name in GBK (张三 is D5C5 C8FD) reaches the program as bytes and must stay those bytes.
+  void namesThatAreNotUtf8KeepTheirBytes() {
+    QByteArray program("tessarimbolux"), named("/tmp/\xD5\xC5\xC8\xFD.rtf"),
+        url("file:///tmp/%D5%C5%C8%FD%FF.rtf");
+    char* argv[] = {program.data(), named.data(), url.data(), nullptr};
+    const QStringList files = parseCommandLine(3, argv).files;
+    QCOMPARE(files.size(), 2);
+    QCOMPARE(nativePath(files[0]), named);
+    QCOMPARE(displayPath(files[0]), QString::fromUtf8("/tmp/张三.rtf"));
+    QCOMPARE(nativePath(files[1]), QByteArray("/tmp/\xD5\xC5\xC8\xFD\xFF.rtf"));
+    QCOMPARE(displayPath(files[1]), QString::fromUtf8("/tmp/张三\uFFFD.rtf"));
   }
 
   void namedFilesOpenAfterTheUpdateHistory() {

@@ -17,9 +17,15 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
 #include "shell/command_dispatcher.h"
 #include "cases/case_file_name.h"
 #include "shell/document_files.h"
+#include "shell/folder_menus.h"
+#include "shell/io/native_path.h"
 #include "shell/main_window.h"
 #include "shell/program_folder.h"
 #include "shell/recent_files.h"
@@ -396,6 +402,64 @@ class DocumentFilesTest : public QObject {
     QCOMPARE(script_.errors.size(), 1);
     QVERIFY(script_.errors[0].contains(QDir::toNativeSeparators(path)));
     QCOMPARE(window_->currentDocumentPath(), QStringLiteral("/before"));
+  }
+
+  // 张三.rtf named in GBK (D5C5 C8FD), as a Chinese system wrote it, and one whose name holds a
+  // byte (FF) that is no GB18030 either: opened by their bytes, shown decoded, saved in place.
+  void documentsNamedInGbkOpenAndSaveUnderTheirOwnNames() {
+    char made[] = "/tmp/tess_gbk_documents_XXXXXX";
+    QVERIFY(::mkdtemp(made));
+    const QByteArray folder(made);
+    const QByteArray zhang = folder + "/\xD5\xC5\xC8\xFD.rtf", broken = folder + "/\xD5\xC5\xC8\xFD\xFF.rtf";
+    for (const QByteArray& name : {zhang, broken}) {
+      FILE* f = std::fopen(name.constData(), "wb");
+      QVERIFY(f);
+      std::fputs("{\\rtf1\\ansi old text}", f);
+      std::fclose(f);
+    }
+    const auto rawText = [](const QByteArray& name) {
+      QFile f;
+      FILE* c = std::fopen(name.constData(), "rb");
+      if (!c || !f.open(c, QIODevice::ReadOnly)) return QString();
+      const QString text = rtf::plainText(rtf::readRtf(f.readAll()).document);
+      f.close();
+      std::fclose(c);
+      return text;
+    };
+
+    ReportDocument* d = files_->openDocumentFile(pathFromNative(zhang));
+    QVERIFY2(d, qPrintable(script_.errors.join(u'\n')));
+    QCOMPARE(d->caption(), QString::fromUtf8(folder) + QString::fromUtf8("/张三.rtf"));
+    QCOMPARE(d->shownName(), QString::fromUtf8("张三.rtf"));
+    QCOMPARE(d->editor()->toPlainText(), QStringLiteral("old text"));
+    d->editor()->setPlainText(QStringLiteral("new text"));
+    activate(d);
+    window_->commands().dispatch(QStringLiteral("miFSave"));
+    QCOMPARE(window_->statusMessage(), QString::fromUtf8(kSavedMessage));
+    QCOMPARE(script_.saveDialogs, 0);
+    QCOMPARE(rawText(zhang), QStringLiteral("new text"));
+    const std::vector<FolderEntry> left = listRegularFiles(QString::fromUtf8(folder));
+    QCOMPARE(left.size(), size_t(2));  // no second file under a decoded name, no temporary one
+    QCOMPARE(nativePath(left[0].name) + nativePath(left[1].name),
+             QByteArray("\xD5\xC5\xC8\xFD.rtf\xD5\xC5\xC8\xFD\xFF.rtf"));
+
+    // The recent list keeps the bytes across starts, and shows the name decoded.
+    QCOMPARE(nativePath(files_->recentFiles().value(0)), zhang);
+    const QStringList stored = readRecentFiles(programFilePath(QString::fromUtf8(kRecentFilesName)));
+    QCOMPARE(nativePath(stored.value(0)), zhang);
+
+    ReportDocument* other = files_->openDocumentFile(pathFromNative(broken));
+    QVERIFY2(other, qPrintable(script_.errors.join(u'\n')));
+    QCOMPARE(other->shownName(), QString::fromUtf8("张三\uFFFD.rtf"));
+
+    // The folder menus list them, captioned as people read them.
+    const QStringList listed = listFolderMenuFiles(QString::fromUtf8(folder), QStringLiteral(".rtf"));
+    QCOMPARE(listed.size(), 2);
+    QCOMPARE(folderMenuCaption(listed[0]), QString::fromUtf8("张三"));
+    QCOMPARE(nativePath(QString::fromUtf8(folder) + u'/' + listed[1]), broken);
+
+    for (const QByteArray& name : {zhang, broken}) std::remove(name.constData());
+    ::rmdir(folder.constData());
   }
 
   void openedFilesAreTwelvePointsOpenKeepsSizes() {
