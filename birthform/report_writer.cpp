@@ -34,7 +34,7 @@ ReportDocument* writeReport(MainWindow& window, const QWidget* form, const Chart
   ReportDocument* document = window.loadNewDoc();
   placeBeside(window, form, *document);
   document->setCaption(QString::fromStdString(request.name));
-  writeInsertions(*document, buildReport(request, state, options.predictorInfo, now), options);
+  writeInsertions(*document, buildReport(request, state, options.predictorInfo, now, options.withDetails), options);
   // The case travels with the report, so the case library can index it from the saved file.
   rtf::setCaseData(*document->editor()->document(),
                    cases::embeddedCase(cases::caseRecordOf(request, state)));

@@ -53,7 +53,7 @@ std::optional<QByteArray> caseReportRtf(CaseRecord& record, const ReportOptions&
     error = problem.toStdString();
     return std::nullopt;
   }
-  const auto insertions = buildReport(record.request, state, look.predictorInfo, now);
+  const auto insertions = buildReport(record.request, state, look.predictorInfo, now, look.withDetails);
   return rtf::reportToRtf(insertions, look, embeddedCase(record));
 }
 

@@ -5,6 +5,7 @@
 
 #include "calendar/tables.h"
 #include "casting/chart_texts.h"
+#include "casting/report_details.h"
 #include "data/annual_fortune.h"
 #include "vocabulary/vocabulary.h"
 
@@ -160,7 +161,7 @@ std::string abroadBirthBlock(const ChartRequest& request, const ChartState& s,
 }
 
 std::vector<ReportInsertion> buildReport(const ChartRequest& request, const ChartState& s,
-                                         std::string_view predictorInfo, DateTime now) {
+                                         std::string_view predictorInfo, DateTime now, bool withDetails) {
   std::vector<ReportInsertion> out;
   out.reserve(28);
   const auto add = [&out](std::string text) { out.push_back({std::move(text), false}); };
@@ -219,6 +220,7 @@ std::vector<ReportInsertion> buildReport(const ChartRequest& request, const Char
   add("\r\n大运:");
   add(luckLines(s));
   add(annualGrid(s));
+  if (withDetails) add(detailsSection(request, s));
   if (request.withBoneWeight) {
     add("\r\n袁天罡称骨算命:");
     add("\r\n" + s.boneText);

@@ -22,9 +22,11 @@ inline constexpr std::string_view kReportHighlight = "↑";
 inline constexpr std::uint32_t kReportHighlightColour = 255;  // pure red
 
 // The report of `state`, cast from `request`. `predictorInfo` is line 6 of the report
-// options; `now` is the clock time printed as the date of the reading.
+// options; `now` is the clock time printed as the date of the reading. `withDetails` (line 8)
+// adds the professional chart after the luck and annual pillars.
 std::vector<ReportInsertion> buildReport(const ChartRequest& request, const ChartState& state,
-                                         std::string_view predictorInfo, vestrel::DateTime now);
+                                         std::string_view predictorInfo, vestrel::DateTime now,
+                                         bool withDetails = false);
 
 // The whole text of the insertions, as the document holds it.
 std::string reportText(const std::vector<ReportInsertion>& insertions);

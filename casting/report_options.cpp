@@ -150,7 +150,7 @@ ReportOptions parseReportOptions(std::string_view bytes) {
   // that damage on one line cannot turn the text of another into the wrong encoding.
   std::vector<std::string> decoded;
   std::string_view rest = bytes;
-  while (!rest.empty() && decoded.size() < 7) {
+  while (!rest.empty() && decoded.size() < 8) {
     const auto nl = rest.find('\n');
     decoded.push_back(decodeOptionsText(rest.substr(0, nl)));
     rest = nl == std::string_view::npos ? std::string_view() : rest.substr(nl + 1);
@@ -179,6 +179,7 @@ ReportOptions parseReportOptions(std::string_view bytes) {
     o.liuqinPrinciple = static_cast<int>(n);
   if (lines.size() >= 6) o.predictorInfo = std::string(line(6));
   o.precise = lines.size() >= 7 && word(7) == "1";
+  o.withDetails = lines.size() >= 8 && word(8) == "1";
   return o;
 }
 

@@ -2,7 +2,8 @@
 // The settings of option.ini, read the same way by every reader: lines by position, each
 // trimmed of blanks, the value being the text after the first "=". A missing file, a missing
 // line or an unusable value gives that line's default. Six lines shape a new report; a
-// seventh, written only when it is on, chooses the astronomical calendar.
+// seventh, written only when it is on, chooses the astronomical calendar; an eighth, written
+// only when it is on (the seventh then always written), adds the professional chart to the report.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@ struct ReportOptions {
   int liuqinPrinciple = 0;                 // line 5, 0 or 1
   std::string predictorInfo;               // line 6
   bool precise = false;                    // line 7, "1" on; absent or anything else off
+  bool withDetails = false;                // line 8 (报告附专业细盘), "1" on; likewise
 };
 
 // The file name the program keeps its options under, in the program folder.

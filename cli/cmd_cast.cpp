@@ -52,7 +52,7 @@ std::pair<std::string, int> cast(const cli::CastRequest& job) {
   }
   if (job.format == CastFormat::Json) return {cli::chartJson(job.request, state), 0};
   const vestrel::DateTime now = job.clock ? *job.clock : vestrel::DateTime::fromSeconds(0);
-  const auto insertions = tess::buildReport(job.request, state, job.look.predictorInfo, now);
+  const auto insertions = tess::buildReport(job.request, state, job.look.predictorInfo, now, job.look.withDetails);
   if (job.format == CastFormat::Rtf) {
     const QByteArray record = tess::cases::embeddedCase(tess::cases::caseRecordOf(job.request, state));
     return {tess::rtf::reportToRtf(insertions, job.look, record).toStdString(), 0};

@@ -40,8 +40,10 @@ QByteArray optionFileText(const ReportOptions& o) {
   add("背景色", std::to_string(o.backgroundColour));
   add("六亲原则", o.liuqinPrinciple ? "1" : "0");
   add("个人信息", o.predictorInfo);
-  // Written only when on, so that a file without it, as every earlier file, means off.
-  if (o.precise) add("精确节气", "1");
+  // Written only when on, so that a file without them, as every earlier file, means off; line 8
+  // needs line 7 before it, so line 7 is then written either way.
+  if (o.precise || o.withDetails) add("精确节气", o.precise ? "1" : "0");
+  if (o.withDetails) add("报告附专业细盘", "1");
   return s;
 }
 

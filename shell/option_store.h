@@ -19,8 +19,9 @@ ReportOptions defaultOptionFile();
 // Reads a file by the shared rule; a missing or unreadable file gives the defaults (with an
 // empty personal line). `exists` tells whether the file was there.
 ReportOptions readOptionFile(const QString& path, bool* exists = nullptr);
-// The six lines "字体=…" … "个人信息=…", and "精确节气=1" when the astronomical calendar is
-// on, each ending in CR LF, in UTF-8.
+// The six lines "字体=…" … "个人信息=…", "精确节气=1" when the astronomical calendar is on
+// ("=0" when only line 8 needs it), and "报告附专业细盘=1" when the report carries the
+// professional chart, each ending in CR LF, in UTF-8.
 QByteArray optionFileText(const ReportOptions& values);
 // Replaces the file atomically; on failure the old file stays and the outcome says why.
 WriteOutcome writeOptionFile(const QString& path, const ReportOptions& values);

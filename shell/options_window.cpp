@@ -64,6 +64,9 @@ OptionsWindow::OptionsWindow(QWidget* parent)
   precise_->setObjectName(QStringLiteral("Check2"));
   precise_->setToolTip(QStringLiteral(
       "节气取太阳视黄经到达的真实时刻(北京时间,精确到秒),农历按国家标准 GB/T 33661-2017 编排"));
+  details_ = new QCheckBox(QStringLiteral("报告附专业细盘"), this);
+  details_->setObjectName(QStringLiteral("Check3"));
+  details_->setToolTip(QStringLiteral("在报告的大运流年之后附专业细盘:藏干、星运、神煞、宫位、刑冲合会与五行"));
   auto* label = new QLabel(QStringLiteral("预测师个人信息"), this);
   label->setObjectName(QStringLiteral("Label1"));
   predictor_ = new QLineEdit(this);
@@ -80,6 +83,7 @@ OptionsWindow::OptionsWindow(QWidget* parent)
   layout->addWidget(frame, 1);
   layout->addWidget(liuqin_);
   layout->addWidget(precise_);
+  layout->addWidget(details_);
   layout->addWidget(label);
   layout->addWidget(predictor_);
   layout->addLayout(buttons);
@@ -122,6 +126,7 @@ void OptionsWindow::load() {
   backColor_ = o.backgroundColour;
   liuqin_->setChecked(o.liuqinPrinciple == 1);
   precise_->setChecked(o.precise);
+  details_->setChecked(o.withDetails);
   predictor_->setText(fromStd(o.predictorInfo));
   applySample();
 }
@@ -135,6 +140,7 @@ void OptionsWindow::save() {
   o.liuqinPrinciple = liuqin_->isChecked() ? 1 : 0;
   o.predictorInfo = predictor_->text().toStdString();
   o.precise = precise_->isChecked();
+  o.withDetails = details_->isChecked();
   if (store(o)) setWindowTitle(QStringLiteral("选项设置－保存成功！"));
 }
 

@@ -48,6 +48,7 @@ class OptionsWindow : public QWidget {
   QTextEdit* sample_;
   QCheckBox* liuqin_;
   QCheckBox* precise_;
+  QCheckBox* details_;
   QLineEdit* predictor_;
   QString sampleFont_;
   QString samplePoints_;

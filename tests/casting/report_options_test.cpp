@@ -219,4 +219,27 @@ TEST(ReportOptions, SeventhLineChoosesThePreciseCalendar) {
   }
 }
 
+// Line 8 adds the professional chart to the report: "1" only, and only as the eighth line;
+// files of fewer lines read as before.
+TEST(ReportOptions, EighthLineAddsTheProfessionalChart) {
+  const std::string seven = "字体=仿宋\r\n字号=12\r\n前景色=255\r\n背景色=0\r\n六亲原则=1\r\n个人信息=张三\r\n精确节气=0\r\n";
+  const struct {
+    std::string file;
+    bool withDetails, precise;
+  } cases[] = {
+      {seven, false, false},
+      {seven + "报告附专业细盘=1\r\n", true, false},
+      {seven + "报告附专业细盘=0\r\n", false, false},
+      {seven + "报告附专业细盘=是\r\n", false, false},
+      {"字体=仿宋\r\n字号=12\r\n前景色=255\r\n背景色=0\r\n六亲原则=1\r\n个人信息=张三\r\n精确节气=1\r\n报告附专业细盘=1", true, true},
+      {"字体=仿宋\r\n字号=12\r\n前景色=255\r\n背景色=0\r\n六亲原则=1\r\n个人信息=张三\r\n报告附专业细盘=1\r\n", false, true},  // lines count by place, not by key
+  };
+  for (const auto& c : cases) {
+    const ReportOptions o = tess::parseReportOptions(c.file);
+    EXPECT_EQ(o.withDetails, c.withDetails) << c.file;
+    EXPECT_EQ(o.precise, c.precise) << c.file;
+    EXPECT_EQ(o.predictorInfo, "张三");
+  }
+}
+
 }  // namespace

@@ -110,6 +110,33 @@ class OptionsWindowTest : public QObject {
     QVERIFY(!unknown.findChild<QCheckBox*>(QStringLiteral("Check2"))->isChecked());
   }
 
+  // 报告附专业细盘 is the eighth line, written only when on; line 7 is then written either way,
+  // so that the eighth stays the eighth.
+  void detailsSwitchIsTheEighthLine() {
+    writeFile(optionFilePath(), kDefaultFile);
+    OptionsWindow w;
+    w.load();
+    auto* details = w.findChild<QCheckBox*>(QStringLiteral("Check3"));
+    QVERIFY(details);
+    QCOMPARE(details->text(), QStringLiteral("报告附专业细盘"));
+    QVERIFY(!details->isChecked());
+    details->setChecked(true);
+    w.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+    const QByteArray on = readFile(optionFilePath());
+    QVERIFY(on.endsWith(QByteArray("个人信息=预测师:未署名  联系方式:未填写\r\n精确节气=0\r\n报告附专业细盘=1\r\n")));
+    QCOMPARE(on.count("\r\n"), 8);
+    QVERIFY(readOptionFile(optionFilePath()).withDetails);
+    QVERIFY(!readOptionFile(optionFilePath()).precise);
+
+    OptionsWindow again;
+    again.load();
+    auto* shown = again.findChild<QCheckBox*>(QStringLiteral("Check3"));
+    QVERIFY(shown->isChecked());
+    shown->setChecked(false);
+    again.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+    QCOMPARE(readFile(optionFilePath()).count("\r\n"), 6);
+  }
+
   void tenPointsSavedShowAsXiaoLiu() {
     {
       OptionsWindow w;
