@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "app/window_wiring.h"
+#include "places/city_index.h"
 #include "shell/app_setup.h"
 #include "shell/command_line.h"
 #include "shell/document_files.h"
@@ -12,6 +13,9 @@
 int main(int argc, char* argv[]) {
   tess::answerInformationOptions(argc, argv);
   QApplication app(argc, argv);
+  // After QApplication, which sets the locale from the environment: the world's cities named in
+  // Chinese whatever the desktop's language, before the city index is first built.
+  places::useChineseCatalogues();
   tess::setUpApplication();
   const tess::CommandLine commandLine = tess::parseCommandLine(argc, argv);
   tess::ensureProgramFolder();

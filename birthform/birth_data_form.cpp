@@ -1,6 +1,7 @@
 #include "birthform/birth_data_form.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QDateTime>
@@ -21,7 +22,10 @@
 #include "birthform/form_layout.h"
 #include "birthform/form_texts.h"
 #include "birthform/message_label.h"
+#include "birthform/world_city_box.h"
 #include "casting/gazetteer.h"
+#include "casting/zoned_provinces.h"
+#include "places/zone_clock.h"
 #include "control/host/vestrel_dispids.h"
 #include "shell/color_number.h"
 #include "shell/option_store.h"
@@ -121,6 +125,17 @@ void BirthDataForm::build() {
   countyList_ = named(new DropDownList(this), "ComXian");
   countyList_->setToolTip(QStringLiteral("选择省下的地区(Alt+K)"));
 
+  worldCityButton_ = named(new QPushButton(QStringLiteral("海外及港澳台城市…"), this), "CmdWorldCity");
+  worldCityButton_->setToolTip(QStringLiteral("出生地在海外：按城市名查找，用当地时区和真太阳时排盘(Alt+G)"));
+  worldCityBox_ = named(new WorldCityBox(this), "TextWorldCity");
+  worldCityBox_->hide();
+  foldList_ = named(new QComboBox(this), "ComboFold");
+  foldList_->addItem(QStringLiteral("较早"));
+  foldList_->addItem(QStringLiteral("较晚"));
+  foldList_->setCurrentIndex(-1);
+  foldList_->setToolTip(QStringLiteral("当地时钟跳过或重复的钟点：取较早或较晚的时刻"));
+  foldList_->hide();
+
   messageLabel_ = named(new MessageLabel(this), "Label1");
 
   castButton_ = named(new QPushButton(QStringLiteral("单击此按钮开始           八字排盘(&B)"), this),
@@ -136,7 +151,8 @@ void BirthDataForm::build() {
   for (QWidget* w : std::initializer_list<QWidget*>{sexFrame_, sexOptions_[0], sexOptions_[1], hourFrame_,
                                                    hourList_, minuteList_, nameBox_, boneWeightBox_, annualFortuneBox_,
                                                    horizontalBox_, trueSolarBox_, summerTimeBox_, provinceList_,
-                                                   countyList_, messageLabel_, castButton_})
+                                                   countyList_, worldCityButton_, worldCityBox_, foldList_,
+                                                   messageLabel_, castButton_})
     place(w);
 
   createCalendar();
@@ -147,7 +163,16 @@ void BirthDataForm::build() {
   connect(provinceList_, &DropDownList::droppingDown, this, [this] { countyList_->setCurrentIndex(-1); });
   connect(provinceList_, &DropDownList::validated, this, &BirthDataForm::fillCountyList);
   connect(provinceList_, &QComboBox::activated, this, &BirthDataForm::fillCountyList);
-  connect(provinceList_, &QComboBox::activated, this, &BirthDataForm::clearWorldPlace);
+  connect(provinceList_, &QComboBox::activated, this, &BirthDataForm::closeWorldCity);
+  connect(countyList_, &QComboBox::activated, this, &BirthDataForm::showPlaceAbroad);
+  connect(worldCityButton_, &QPushButton::clicked, this, &BirthDataForm::openWorldCity);
+  connect(worldCityBox_, &WorldCityBox::pickedChanged, this, [this] {
+    showPlaceAbroad();
+    if (worldCityBox_->picked()) showPickedDate();  // names the city and its zone
+  });
+  // The earlier/later choice follows the clock reading.
+  connect(hourList_, &QComboBox::currentIndexChanged, this, &BirthDataForm::showPlaceAbroad);
+  connect(minuteList_, &QComboBox::currentIndexChanged, this, &BirthDataForm::showPlaceAbroad);
 
   // The summary of the message line follows every change of the entries it names.
   connect(nameBox_, &QLineEdit::textChanged, this, &BirthDataForm::entriesChanged);
@@ -174,6 +199,8 @@ void BirthDataForm::setUpKeyboard() {
       {boneWeightBox_, "称骨算命", Qt::Key_unknown}, {annualFortuneBox_, "流年运程", Qt::Key_unknown},
       {horizontalBox_, "四柱横排", Qt::Key_unknown}, {trueSolarBox_, "真太阳时", Qt::Key_unknown},
       {provinceList_, "出生地省份", Qt::Key_P}, {countyList_, "出生地县市", Qt::Key_K},
+      {worldCityButton_, "海外及港澳台城市", Qt::Key_G}, {worldCityBox_, "出生城市", Qt::Key_unknown},
+      {foldList_, "重复或跳过的钟点", Qt::Key_unknown},
       {summerTimeBox_, "夏令时校正", Qt::Key_J}, {castButton_, "八字排盘", Qt::Key_unknown},
   };
   QWidget* previous = nullptr;
@@ -186,8 +213,8 @@ void BirthDataForm::setUpKeyboard() {
       QWidget* target = c.control;
       connect(shortcut, &QShortcut::activated, target, [target] {
         target->setFocus(Qt::ShortcutFocusReason);
-        // A check box's letter ticks it, as a caption's letter does.
-        if (auto* box = qobject_cast<QCheckBox*>(target)) box->animateClick();
+        // A check box's or button's letter clicks it, as a caption's letter does.
+        if (auto* button = qobject_cast<QAbstractButton*>(target)) button->animateClick();
       });
     }
     if (previous) setTabOrder(previous, c.control);
@@ -305,6 +332,7 @@ void BirthDataForm::pickDate(double automationDate) {
 
 void BirthDataForm::calendarClicked() {
   pickedDate_ = vestrel::DateTime::fromAutomation(calendarValue()).date();
+  showPlaceAbroad();
   showPickedDate();
 }
 
@@ -339,6 +367,13 @@ void BirthDataForm::takeFoundBirth(double dateTime) {
     trueSolarClicked(false);
   }
   summerTimeBox_->setChecked(false);
+  // The pillars looked up are Beijing time's: a place with a clock of its own would move them.
+  boxesBefore_.reset();
+  if (placeAbroad()) {
+    provinceList_->setCurrentIndex(-1);
+    countyList_->clear();
+  }
+  closeWorldCity();
   showPickedDate();
   showMessage(messageLabel_->text() + QStringLiteral("\r\n") +
                   QString::fromStdString(foundBirthNote(found.hour())),
@@ -387,35 +422,74 @@ ChartRequest BirthDataForm::request() const {
   r.withAnnualFortune = annualFortuneBox_->isChecked();
   r.summerTime = summerTimeBox_->isChecked();
   r.precise = precise_;
-  if (worldPlace_) {
-    r.place = {};
-    r.worldPlace = worldPlace_;
+  if (const std::optional<WorldPlace> abroad = placeAbroad()) {
+    if (!worldCityBox_->isHidden()) r.place = {};
+    r.worldPlace = abroad;
     r.useTrueSolar = true;
-    r.fold = fold_;
+    r.summerTime = false;
+    if (foldList_->currentIndex() >= 0 && !foldList_->isHidden())
+      r.fold = foldList_->currentIndex() == 0 ? places::Fold::Earlier : places::Fold::Later;
     const vestrel::DateTime clock = r.pickedDate.addSeconds(r.hour * 3600 + r.minute * 60);
-    if (clock == recordedClock_) r.recordedOffset = recordedOffset_;
+    if (clock == recordedClock_ && abroad == recordedPlace_) r.recordedOffset = recordedOffset_;
   }
   return r;
 }
 
-void BirthDataForm::showWorldPlace() {
-  trueSolarBox_->setEnabled(!worldPlace_);
-  if (!worldPlace_) {
-    trueSolarBox_->setToolTip(QStringLiteral("勾选后排八字采用真太阳时，否则用北京时间"));
-    return;
-  }
-  trueSolarBox_->setChecked(true);
-  const WorldPlace& w = *worldPlace_;
-  trueSolarBox_->setToolTip(QStringLiteral("出生地 %1 %2(%3):按当地真太阳时排盘")
-                                .arg(QString::fromStdString(w.name), QString::fromStdString(w.country),
-                                     QString::fromStdString(w.zone)));
+std::optional<WorldPlace> BirthDataForm::placeAbroad() const {
+  if (!worldCityBox_->isHidden()) return worldCityBox_->picked();
+  BirthPlace listed;
+  listed.province = provinceList_->currentText().toStdString();
+  listed.countyIndex = countyList_->currentIndex();
+  return zonedCountyPlace(listed);
 }
 
-void BirthDataForm::clearWorldPlace() {
-  worldPlace_.reset();
-  fold_.reset();
-  recordedOffset_.reset();
-  showWorldPlace();
+void BirthDataForm::showPlaceAbroad() {
+  const std::optional<WorldPlace> abroad = placeAbroad();
+  trueSolarBox_->setEnabled(!abroad);
+  summerTimeBox_->setEnabled(!abroad);
+  bool ambiguous = false;
+  if (!abroad) {
+    trueSolarBox_->setToolTip(QStringLiteral("勾选后排八字采用真太阳时，否则用北京时间"));
+    // Leaving the place abroad gives the boxes back as the user had them.
+    if (boxesBefore_) {
+      trueSolarBox_->setChecked(boxesBefore_->first);
+      summerTimeBox_->setChecked(boxesBefore_->second);
+      boxesBefore_.reset();
+    }
+  } else {
+    if (!boxesBefore_) boxesBefore_.emplace(trueSolarBox_->isChecked(), summerTimeBox_->isChecked());
+    trueSolarBox_->setChecked(true);
+    summerTimeBox_->setChecked(false);
+    const WorldPlace& w = *abroad;
+    trueSolarBox_->setToolTip(QStringLiteral("出生地 %1 %2(时区 %3):按当地真太阳时排盘")
+                                  .arg(QString::fromStdString(w.name), QString::fromStdString(w.country),
+                                       QString::fromStdString(w.zone)));
+    const vestrel::DateTime clock =
+        pickedDate_.date().addSeconds(hourList_->currentIndex() * 3600 + minuteList_->currentIndex() * 60);
+    const auto kind = places::readZoneClock(w.zone, clock).kind;
+    ambiguous = kind == places::ZoneReading::Kind::Skipped || kind == places::ZoneReading::Kind::Repeated;
+  }
+  foldList_->setVisible(ambiguous);
+}
+
+void BirthDataForm::openWorldCity() {
+  provinceList_->setCurrentIndex(-1);
+  countyList_->clear();
+  worldCityButton_->hide();
+  worldCityBox_->show();
+  worldCityBox_->setFocus(Qt::OtherFocusReason);
+  showPlaceAbroad();
+}
+
+void BirthDataForm::closeWorldCity() {
+  if (worldCityBox_->isHidden()) {
+    showPlaceAbroad();
+    return;
+  }
+  worldCityBox_->showPlace(std::nullopt, QString());
+  worldCityBox_->hide();
+  worldCityButton_->show();
+  showPlaceAbroad();
 }
 
 void BirthDataForm::showBirthData(const ChartRequest& r) {
@@ -437,11 +511,26 @@ void BirthDataForm::showBirthData(const ChartRequest& r) {
   } else {
     countyList_->clear();
   }
-  worldPlace_ = r.worldPlace;
-  fold_ = r.fold;
+  boxesBefore_.reset();  // the case's boxes stand
+  // A place abroad: a place of the lists with a clock of its own, else a city (or a zone and
+  // longitude given directly) in the search field.
+  if (r.worldPlace && !zonedCountyPlace(r.place)) {
+    const WorldPlace& w = *r.worldPlace;
+    QString text = QString::fromStdString(w.name.empty() ? w.zone : w.name);
+    if (!w.country.empty()) text += QStringLiteral(" · ") + QString::fromStdString(w.country);
+    provinceList_->setCurrentIndex(-1);
+    countyList_->clear();
+    worldCityButton_->hide();
+    worldCityBox_->show();
+    worldCityBox_->showPlace(w, text);
+  } else {
+    closeWorldCity();
+  }
+  foldList_->setCurrentIndex(r.fold ? (*r.fold == places::Fold::Earlier ? 0 : 1) : -1);
   recordedOffset_ = r.recordedOffset;
+  recordedPlace_ = r.worldPlace;
   recordedClock_ = r.pickedDate.date().addSeconds(r.hour * 3600 + r.minute * 60);
-  showWorldPlace();
+  showPlaceAbroad();
 }
 
 const ChartState* BirthDataForm::chart() const { return hasChart_ ? chart_.get() : nullptr; }

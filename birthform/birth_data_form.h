@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "calendar/datetime.h"
@@ -29,6 +30,7 @@ class QRadioButton;
 namespace tess {
 
 class DropDownList;
+class WorldCityBox;
 
 class BirthDataForm : public QWidget, public BirthFormTarget {
   Q_OBJECT
@@ -106,9 +108,16 @@ class BirthDataForm : public QWidget, public BirthFormTarget {
   void entriesChanged();
   void trueSolarClicked(bool ticked);
   double calendarValue();
-  // A birth abroad, as a case cast again names it: true solar time ticked and locked.
-  void showWorldPlace();
-  void clearWorldPlace();
+  // The place abroad the controls name: the city picked in the search field, or a place of
+  // the lists with a clock of its own (香港, 澳门, 台湾); none for Beijing time.
+  std::optional<WorldPlace> placeAbroad() const;
+  // With a place abroad, true solar time is ticked and locked, the summer-time box is off (the
+  // zone's history holds it), and the earlier/later choice shows for a clock reading the zone
+  // skipped or showed twice.
+  void showPlaceAbroad();
+  // The search field for a city abroad in place of its button, and back.
+  void openWorldCity();
+  void closeWorldCity();
 
   component::ComponentHost calendarHost_;
   component::ComponentCalendar calendar_{calendarHost_};
@@ -118,11 +127,12 @@ class BirthDataForm : public QWidget, public BirthFormTarget {
   bool hasChart_ = false;
   bool precise_ = false;
   bool summaryFollows_ = false;  // the message line shows what the entries say
-  // The place abroad of the case shown, its fold, and the clock offset its cast applied, which
-  // holds only while the birth date and time are the case's own.
-  std::optional<WorldPlace> worldPlace_;
-  std::optional<places::Fold> fold_;
+  // The clock offset the cast of the case shown applied, which holds only while the place and
+  // the birth date and time are the case's own.
   std::optional<places::ClockOffset> recordedOffset_;
+  // 真太阳时 and 夏令时校正 as the user had them before a place abroad set them.
+  std::optional<std::pair<bool, bool>> boxesBefore_;
+  std::optional<WorldPlace> recordedPlace_;
   vestrel::DateTime recordedClock_;
   Clock clock_;
 
@@ -132,6 +142,9 @@ class BirthDataForm : public QWidget, public BirthFormTarget {
   QLineEdit* nameBox_;
   QCheckBox *boneWeightBox_, *annualFortuneBox_, *horizontalBox_, *trueSolarBox_, *summerTimeBox_;
   DropDownList *provinceList_, *countyList_;
+  QPushButton* worldCityButton_;
+  WorldCityBox* worldCityBox_;
+  QComboBox* foldList_;
   QLabel* messageLabel_;
   QPushButton* castButton_;
   std::vector<QWidget*> tabStops_;  // in Tab order

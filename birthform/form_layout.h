@@ -17,7 +17,7 @@ inline constexpr int kClientHeight = 6630;
 // The distance between the rows of check boxes (Check1, Check2, Check_szhp).
 inline constexpr int kCheckRowPitch = 240;
 
-inline constexpr std::array<Place, 17> kPlaces{{
+inline constexpr std::array<Place, 20> kPlaces{{
     {"Vestrel1", 60, 60, 5400, 3525},
     {"Frame1", 60, 3795, 975, 1020},
     // The captions carry their Alt letters ("男(N)", "称骨算命(C)"): the option buttons and
@@ -35,6 +35,12 @@ inline constexpr std::array<Place, 17> kPlaces{{
     {"ComSheng", 4080, 4200, 1335, 300},
     {"ComXian", 4080, 4560, 1335, 300},
     {"Check4", 4080, 4860, 1335, 180},  // 夏令时校正, under the place lists
+    // A place abroad, in the free row under the sex and hour frames: the button opens the
+    // city search field in its place; the earlier/later choice shows beside the field only
+    // for a clock reading the zone skipped or showed twice.
+    {"CmdWorldCity", 60, 4845, 1800, 240},
+    {"TextWorldCity", 60, 4845, 1800, 240},
+    {"ComboFold", 1905, 4845, 675, 240},
     // Label1 and Command1 sit one check-box row (240 twips) below Check4's top, so that the
     // box's full height stays clear of the message; Label1 has room for five lines.
     {"Label1", 60, 5100, 5415, 1050},

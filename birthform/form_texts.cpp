@@ -17,8 +17,17 @@ std::string pickedDateMessage(const ChartRequest& request, vestrel::ChartCalenda
   text += "  " + lunarDateText(calendar.lunarDate(day), calendarKind(request));
   text += "  [" + vestrel::pillarText(calendar.monthPillar(day)) + "月 " +
           vestrel::pillarText(calendar.dayPillar(day)) + "日]";
-  text += "\r\n" + request.name + (request.sex == vestrel::Sex::Male ? "先生" : "女士") + "出生于:" +
-          request.place.province + "--" + request.place.county;
+  text += "\r\n" + request.name + (request.sex == vestrel::Sex::Male ? "先生" : "女士") + "出生于:";
+  if (const auto& w = request.worldPlace) {
+    // A place abroad names its zone, whose clock the birth time is read on.
+    text += request.place.province.empty()
+                ? (w->name.empty() ? w->zone : w->name) + (w->country.empty() ? "" : "(" + w->country + ")")
+                : request.place.province + "--" + request.place.county;
+    text += "  时区 " + w->zone;
+    text += "\r\n\r\n你选择的排盘方式是:用当地真太阳时排盘!";
+    return text;
+  }
+  text += request.place.province + "--" + request.place.county;
   text += "\r\n\r\n你选择的排盘方式是:";
   text += request.useTrueSolar ? "用真太阳时排盘!" : "用北京时间排盘!(默认方式)";
   return text;

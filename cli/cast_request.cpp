@@ -10,6 +10,7 @@
 #include "casting/chart_texts.h"
 #include "casting/gazetteer.h"
 #include "casting/request_place.h"
+#include "casting/zoned_provinces.h"
 #include "places/city_index.h"
 #include "request_line.h"
 
@@ -54,7 +55,14 @@ std::string resolveWorldPlace(const WorldOptions& o, tess::ChartRequest& r, std:
     r.fold = places::parseFold(*o.fold);
     if (!r.fold) return "fold must be earlier or later: " + *o.fold;
   }
-  if (!o.city && !o.zone && !o.longitude && !o.latitude) return {};
+  if (!o.city && !o.zone && !o.longitude && !o.latitude) {
+    // 香港, 澳门 and 台湾 of the lists read their clocks in their own zones.
+    if (auto zoned = tess::zonedCountyPlace(r.place)) {
+      r.worldPlace = std::move(zoned);
+      r.useTrueSolar = true;
+    }
+    return {};
+  }
   if (o.city && (o.zone || o.longitude || o.latitude))
     return "a city names its own zone and coordinates: give either city or zone and longitude";
   if (!r.place.province.empty() || !r.place.county.empty() || r.place.countyIndex >= 0)

@@ -10,6 +10,8 @@
 #include "birthform/message_label.h"
 #include "birthform/report_writer.h"
 #include "casting/chart_state.h"
+#include "casting/cast_chart.h"
+#include "places/city_index.h"
 #include "reverse/ui/reverse_lookup_window.h"
 
 #include <QCheckBox>
@@ -32,6 +34,7 @@
 #include <QTextDocument>
 #include <QThread>
 #include <QFontInfo>
+#include <QInputMethodEvent>
 #include <QStyle>
 #include <QtTest>
 #include <algorithm>
@@ -171,6 +174,7 @@ class BirthDataFormTest : public QObject {
     QCoreApplication::setOrganizationName(QStringLiteral("birth_data_form_qtest"));
     QDir().mkpath(tess::programFolder());
     QVERIFY(tess::programFolder().contains(QStringLiteral("birth_data_form_qtest")));
+    places::useChineseCatalogues();  // as the program does: the world's cities in Chinese
   }
   void init() { removeOptionFile(); }
 
@@ -524,6 +528,146 @@ class BirthDataFormTest : public QObject {
   // into the controls and it is cast in the calendar it was cast in, whatever option.ini says.
   // A saved case cast again reproduces its own choices: calendar, summer time, layout, bone
   // weight and annual fortune, whatever option.ini and the form's boxes say.
+  // A place abroad by its search field: the completer offers the world's best matches, Enter
+  // picks the first; the zone shows, 真太阳时 is ticked and locked, summer time is off; Enter
+  // then casts the chart the command line casts for that city.
+  void aCityAbroadIsPickedAndCast() {
+    Program p;
+    auto* button = p.child<QPushButton>("CmdWorldCity");
+    auto* box = p.child<QLineEdit>("TextWorldCity");
+    auto* trueSolar = p.child<QCheckBox>("Check3");
+    auto* summer = p.child<QCheckBox>("Check4");
+    QVERIFY(button->isVisible());
+    QVERIFY(!box->isVisible());
+    summer->setChecked(true);
+    p.pick(1975, 7, 1);
+    p.child<QComboBox>("Combo2")->setCurrentIndex(12);
+    button->click();
+    QVERIFY(box->isVisible());
+    QVERIFY(!button->isVisible());
+    QInputMethodEvent typed;  // as an input method commits Chinese text
+    typed.setCommitString(QStringLiteral("纽约"));
+    QApplication::sendEvent(box, &typed);
+    QVERIFY(p.form->request().worldPlace == std::nullopt);  // nothing picked while typing
+    const auto before = p.window.documents();
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(p.window.documents().size(), before.size());  // Enter picked, did not cast
+    const std::optional<tess::WorldPlace> picked = p.form->request().worldPlace;
+    QVERIFY(picked);
+    QCOMPARE(q(picked->zone), QStringLiteral("America/New_York"));
+    QVERIFY(box->text().startsWith(q(picked->name) + QStringLiteral(" · ")));
+    QVERIFY2(p.message().contains(QStringLiteral("时区 America/New_York")), qPrintable(p.message()));
+    QVERIFY(trueSolar->isChecked());
+    QVERIFY(!trueSolar->isEnabled());
+    QVERIFY(!summer->isChecked());
+    QVERIFY(!summer->isEnabled());
+    QVERIFY(!p.child<QComboBox>("ComboFold")->isVisible());
+
+    QTest::keyClick(box, Qt::Key_Return);  // a city picked: Enter is the form's
+    QCOMPARE(p.window.documents().size(), before.size() + 1);
+    QVERIFY(p.form->chart() && p.form->chart()->abroad);
+    QCOMPARE(p.form->chart()->clockOffset.seconds, -4 * 3600);
+    QCOMPARE(p.window.documents().last()->editor()->toPlainText(),
+             commandLineReport({"--date", "1975-07-01", "--time", "12:00", "--sex", "男", "--city", "纽约"}));
+
+    // A province of the lists is Beijing time again: the field closes, the box is free.
+    p.choose("ComSheng", QStringLiteral("北京"));
+    QVERIFY(!box->isVisible());
+    QVERIFY(button->isVisible());
+    QVERIFY(trueSolar->isEnabled());
+    QVERIFY(summer->isEnabled());
+    QVERIFY(!p.form->request().worldPlace);
+  }
+
+  // A clock reading the zone skipped is refused naming both choices; the earlier/later list
+  // then shows and picks one (northamerica: Rule US 2007 max, 02:00 on the second Sunday in
+  // March).
+  void aSkippedClockReadingTakesTheFoldChosen() {
+    Program p;
+    p.pick(2021, 3, 14);
+    p.child<QComboBox>("Combo2")->setCurrentIndex(2);
+    p.child<QComboBox>("Combo3")->setCurrentIndex(30);
+    p.child<QPushButton>("CmdWorldCity")->click();
+    auto* box = p.child<QLineEdit>("TextWorldCity");
+    QTest::keyClicks(box, QStringLiteral("New York"));
+    QTest::keyClick(box, Qt::Key_Return);
+    auto* fold = p.child<QComboBox>("ComboFold");
+    QVERIFY(fold->isVisible());
+    QVERIFY(!p.castByButton());
+    QVERIFY2(p.message().contains(QStringLiteral("较早的时刻")) && p.message().contains(QStringLiteral("较晚的时刻")),
+             qPrintable(p.message()));
+    fold->setCurrentIndex(1);
+    QVERIFY(p.castByButton());
+    QCOMPARE(p.form->request().fold, std::optional<places::Fold>(places::Fold::Later));
+    p.child<QComboBox>("Combo2")->setCurrentIndex(4);
+    QVERIFY(!fold->isVisible());
+  }
+
+  // 香港, 澳门 and 台湾 keep clocks of their own: chosen in the lists they cast as the city of
+  // the zone does (asia: Rule HK 1975, summer time UTC+9), the rest of China on Beijing time.
+  void hongKongOfTheListsTakesItsOwnZone() {
+    Program p;
+    p.pick(1975, 7, 1);
+    p.child<QComboBox>("Combo2")->setCurrentIndex(12);
+    p.choose("ComSheng", QStringLiteral("香港"));
+    p.choose("ComXian", QStringLiteral("香港"));
+    auto* trueSolar = p.child<QCheckBox>("Check3");
+    QVERIFY(trueSolar->isChecked());
+    QVERIFY(!trueSolar->isEnabled());
+    QVERIFY(!p.child<QCheckBox>("Check4")->isEnabled());
+    QVERIFY(p.message().contains(QStringLiteral("香港--香港  时区 Asia/Hong_Kong")));
+    QVERIFY(p.castByButton());
+    QCOMPARE(p.form->chart()->clockOffset.seconds, 9 * 3600);
+    const tess::ChartRequest r = p.form->request();
+    QCOMPARE(q(r.place.province), QStringLiteral("香港"));
+    QCOMPARE(q(r.worldPlace->zone), QStringLiteral("Asia/Hong_Kong"));
+    tess::ChartState byCity;
+    {
+      tess::ChartRequest city = r;
+      city.place = {};
+      const places::City& c = *places::CityIndex::world().search("香港", 1).front();
+      city.worldPlace = tess::WorldPlace{c.name, c.country, c.zone, c.latitude, c.longitude};
+      QVERIFY(p.form->chartCalendar());
+      QVERIFY(tess::castChart(city, *p.form->chartCalendar(), byCity));
+    }
+    QCOMPARE(tess::pillarTexts(p.form->chart()->pillars), tess::pillarTexts(byCity.pillars));
+    p.choose("ComSheng", QStringLiteral("广东"));
+    QVERIFY(trueSolar->isEnabled());
+    QVERIFY(!p.form->request().worldPlace);
+  }
+
+  // A case abroad cast again shows its city and zone, and reads the clock with the offset its
+  // cast applied, whatever the zone's history says; a reverse-lookup result drops the place,
+  // whose clock would move the pillars looked up.
+  void aCaseAbroadIsCastAgainWithItsOffset() {
+    Program p;
+    tess::ChartRequest saved;
+    saved.pickedDate = DateTime::fromCivil(1975, 7, 1);
+    saved.hour = 12;
+    saved.name = "纽约例";
+    saved.useTrueSolar = true;
+    saved.worldPlace = tess::WorldPlace{"纽约市", "美国", "America/New_York", 40.7143, -74.006};
+    saved.recordedOffset = places::ClockOffset{-5 * 3600, false, "EST"};
+    QVERIFY(p.form->castAgain(saved));
+    QCOMPARE(p.form->chart()->clockOffset.seconds, -5 * 3600);
+    auto* box = p.child<QLineEdit>("TextWorldCity");
+    QVERIFY(box->isVisible());
+    QCOMPARE(box->text(), QStringLiteral("纽约市 · 美国"));
+    QVERIFY(!p.child<QCheckBox>("Check3")->isEnabled());
+    QCOMPARE(p.form->request().recordedOffset, saved.recordedOffset);
+    // Another hour is no longer the case's clock reading: the zone's history counts.
+    p.child<QComboBox>("Combo2")->setCurrentIndex(13);
+    QVERIFY(!p.form->request().recordedOffset);
+    QVERIFY(p.castByButton());
+    QCOMPARE(p.form->chart()->clockOffset.seconds, -4 * 3600);
+
+    p.form->takeFoundBirth(DateTime::fromCivil(1975, 7, 1, 12, 0).toAutomation());
+    QVERIFY(!box->isVisible());
+    QVERIFY(!p.form->request().worldPlace);
+    QVERIFY(p.child<QCheckBox>("Check3")->isEnabled());
+    QVERIFY(!p.child<QCheckBox>("Check3")->isChecked());
+  }
+
   void aCaseIsCastAgainInItsOwnCalendar_data() {
     QTest::addColumn<bool>("optionPrecise");
     QTest::addColumn<bool>("casePrecise");
@@ -904,7 +1048,8 @@ class BirthDataFormTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&p.window));
     p.child<QRadioButton>("Option1_2")->click();
     const QStringList order{"Vestrel1", "Option1_2", "Combo2", "Combo3", "Text1", "Check1", "Check2",
-                            "Check_szhp", "Check3", "ComSheng", "ComXian", "Check4", "Command1", "Vestrel1"};
+                            "Check_szhp", "Check3", "ComSheng", "ComXian", "CmdWorldCity", "Check4", "Command1",
+                            "Vestrel1"};
     p.calendar()->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), p.calendar());
     QStringList seen{QApplication::focusWidget()->objectName()};
@@ -921,7 +1066,8 @@ class BirthDataFormTest : public QObject {
     std::reverse(back.begin(), back.end());
     QCOMPARE(back, order);
     for (const char* name : {"Vestrel1", "Option1_1", "Option1_2", "Combo2", "Combo3", "Text1", "Check1",
-                             "Check2", "Check_szhp", "Check3", "ComSheng", "ComXian", "Check4", "Command1"})
+                             "Check2", "Check_szhp", "Check3", "ComSheng", "ComXian", "CmdWorldCity",
+                             "TextWorldCity", "ComboFold", "Check4", "Command1"})
       QVERIFY2(!p.child<QWidget>(name)->accessibleName().isEmpty(), name);
     // The grid's own lists take no focus: the control is one stop.
     for (QWidget* inner : p.calendar()->findChildren<QWidget*>())

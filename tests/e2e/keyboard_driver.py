@@ -82,9 +82,9 @@ def main():
         focus_window(main_window)
 
         # The Window menu's first entry brings the form forward, its grid focused; Tab goes
-        # once round its thirteen stops back to the grid.
+        # once round its fourteen stops back to the grid.
         d.keys("alt+w", "1")
-        d.keys(*["Tab"] * 13)
+        d.keys(*["Tab"] * 14)
         d.keys("Home")
         d.keys(*keys_to(datetime.date.today(), TARGET))
         time.sleep(0.5)
