@@ -60,6 +60,7 @@ void WorldCityBox::pick(int row) {
   picked_ = worldPlaceOf(c);
   pickedText_ = QString::fromStdString(c.label());
   setText(pickedText_);
+  setCursorPosition(0);  // the city's own name in view, not the end of a long label
   completer_->popup()->hide();
   emit pickedChanged();
 }
@@ -68,6 +69,7 @@ void WorldCityBox::showPlace(const std::optional<WorldPlace>& place, const QStri
   picked_ = place;
   pickedText_ = text;
   setText(text);
+  setCursorPosition(0);
   found_.clear();
   model_->setStringList({});
 }
