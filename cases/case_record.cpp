@@ -92,6 +92,10 @@ json requestJson(const CaseRecord& c) {
               {"horizontalLayout", r.horizontalLayout},
               {"withBoneWeight", r.withBoneWeight},
               {"withAnnualFortune", r.withAnnualFortune}};
+  // 子时换日 only when it is not the default, so that a record cast under 23:00 换日 is the
+  // record of before, and one without it (every earlier record) reads as 23:00 换日.
+  if (r.ziHour != vestrel::ZiHourConvention::DayChangesAt23)
+    j["ziDay"] = std::string(vestrel::ziHourConventionKey(r.ziHour));
   addWorldPlace(r, j);
   return j;
 }
@@ -184,6 +188,11 @@ std::optional<CaseRecord> caseFromJson(std::string_view text, std::string* error
       take(*r, "horizontalLayout", q.horizontalLayout);
       take(*r, "withBoneWeight", q.withBoneWeight);
       take(*r, "withAnnualFortune", q.withAnnualFortune);
+      std::string ziDay(vestrel::ziHourConventionKey(q.ziHour));
+      take(*r, "ziDay", ziDay);
+      const auto ziHour = vestrel::ziHourConventionOfKey(ziDay);
+      if (!ziHour) return fail("ziDay must be \"23\" or \"0\"");
+      q.ziHour = *ziHour;
       // An index is checked as a request cast from the command line checks it; -1 is none.
       if (q.place.countyIndex != -1)
         if (std::string problem = resolvePlace(q.place, true); !problem.empty()) return fail(problem);

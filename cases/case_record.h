@@ -12,7 +12,7 @@
 namespace tess::cases {
 
 struct CaseRecord {
-  ChartRequest request;
+  ChartRequest request;     // its ziHour the 子时换日 it was cast under (23:00 换日 when unsaid)
   bool summerTime = false;  // the birth time was read on summer time
   bool precise = false;     // cast on the astronomical calendar
   FourPillars pillars;

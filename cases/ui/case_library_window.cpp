@@ -105,7 +105,7 @@ void CaseLibraryWindow::build() {
   top->addWidget(searchBox_, 1);
   recastButton_ = new QPushButton(QStringLiteral("重新排盘"), this);
   recastButton_->setObjectName(QStringLiteral("recastButton"));
-  recastButton_->setToolTip(QStringLiteral("按命例排盘时的选择（历法、夏令时、四柱横排、称骨、流年）重新排出所选命例"));
+  recastButton_->setToolTip(QStringLiteral("按命例排盘时的选择（历法、子时换日、夏令时、四柱横排、称骨、流年）重新排出所选命例"));
   connect(recastButton_, &QPushButton::clicked, this, &CaseLibraryWindow::recastSelected);
   top->addWidget(recastButton_);
   deleteButton_ = new QPushButton(QStringLiteral("删除"), this);

@@ -87,6 +87,34 @@ TEST(CaseRecordJson, BirthAbroadRoundTripsAndMainlandKeepsItsForm) {
     EXPECT_EQ(mainland.find(key), std::string::npos) << key;
 }
 
+// 子时换日: a record cast under 0:00 换日 says so ("ziDay": "0") and reads back under it; one cast
+// under 23:00 换日 keeps the form of before, and a record without the key (every earlier
+// record) reads as 23:00 换日. A key with another value is refused.
+TEST(CaseRecordJson, ZiDayIsKeptOnlyWhenNotTheDefault) {
+  CaseRecord c = awkwardRecord();
+  c.request.ziHour = vestrel::ZiHourConvention::DayChangesAtMidnight;
+  const std::string json = toJson(c);
+  EXPECT_NE(json.find("\"ziDay\":\"0\""), std::string::npos) << json;
+  const auto back = caseFromJson(json);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->request.ziHour, vestrel::ZiHourConvention::DayChangesAtMidnight);
+  EXPECT_EQ(*back, c);
+  EXPECT_EQ(caseFromJson(toEmbeddedJson(c)), c);
+
+  EXPECT_EQ(toJson(awkwardRecord()).find("ziDay"), std::string::npos);
+  const auto seedEra = caseFromJson("{\"request\": {\"pickedDate\": \"1995-09-08\", \"hourText\": \"23时\"}}");
+  ASSERT_TRUE(seedEra);
+  EXPECT_EQ(seedEra->request.ziHour, vestrel::ZiHourConvention::DayChangesAt23);
+  const auto explicitDefault = caseFromJson("{\"request\": {\"ziDay\": \"23\"}}");
+  ASSERT_TRUE(explicitDefault);
+  EXPECT_EQ(explicitDefault->request.ziHour, vestrel::ZiHourConvention::DayChangesAt23);
+  for (const char* bad : {"{\"request\": {\"ziDay\": \"24\"}}", "{\"request\": {\"ziDay\": 0}}"}) {
+    std::string error;
+    EXPECT_FALSE(caseFromJson(bad, &error)) << bad;
+    EXPECT_FALSE(error.empty()) << bad;
+  }
+}
+
 // northamerica: Rule US 1975, EDT in July.
 TEST(CaseRecordOf, BirthAbroadRecordsTheOffsetApplied) {
   ChartRequest r = testing::request(1975, 7, 1, "15", "男", "某君");
