@@ -2,13 +2,13 @@
 #include <QApplication>
 
 #include "app/window_wiring.h"
+#include "documents/files/document_files.h"
+#include "frame/app_setup.h"
+#include "frame/command_line.h"
+#include "frame/main_window.h"
+#include "frame/selection_assistant.h"
+#include "options/program_folder.h"
 #include "places/city_index.h"
-#include "shell/app_setup.h"
-#include "shell/command_line.h"
-#include "shell/document_files.h"
-#include "shell/main_window.h"
-#include "shell/program_folder.h"
-#include "shell/selection_assistant.h"
 
 int main(int argc, char* argv[]) {
   tess::answerInformationOptions(argc, argv);

@@ -15,15 +15,15 @@
 #include "cases/ui/case_library_window.h"
 #include "casting/chart_details_of.h"
 #include "casting/chart_state.h"
+#include "commands/command_dispatcher.h"
 #include "details/ui/details_window.h"
+#include "documents/files/document_files.h"
+#include "options/option_store.h"
+#include "options/program_folder.h"
+#include "qtbridge/qt_dates.h"
+#include "qtbridge/qt_text.h"
 #include "reverse/birth_form_target.h"
 #include "reverse/ui/reverse_lookup_window.h"
-#include "shell/command_dispatcher.h"
-#include "shell/document_files.h"
-#include "shell/option_store.h"
-#include "shell/program_folder.h"
-#include "ui/qt_dates.h"
-#include "ui/qt_text.h"
 
 namespace tess {
 namespace {

@@ -2,7 +2,7 @@
 // How the program's windows work together. The main window makes its three child windows at
 // start-up with these factories; the windows know nothing of one another, and everything one
 // window does to another is wired here.
-#include "shell/main_window.h"
+#include "frame/main_window.h"
 
 class QWidget;
 

@@ -15,22 +15,22 @@
 #include <QShortcut>
 #include <algorithm>
 
-#include "casting/cast_chart.h"
-#include "casting/chart_state.h"
-#include "casting/chart_texts.h"
 #include "birthform/drop_down_list.h"
 #include "birthform/form_layout.h"
 #include "birthform/form_texts.h"
 #include "birthform/message_label.h"
 #include "birthform/world_city_box.h"
+#include "casting/cast_chart.h"
+#include "casting/chart_state.h"
+#include "casting/chart_texts.h"
 #include "casting/gazetteer.h"
 #include "casting/zoned_provinces.h"
-#include "places/zone_clock.h"
 #include "control/host/vestrel_dispids.h"
-#include "shell/color_number.h"
-#include "shell/option_store.h"
-#include "ui/qt_dates.h"
-#include "ui/qt_text.h"
+#include "options/color_number.h"
+#include "options/option_store.h"
+#include "places/zone_clock.h"
+#include "qtbridge/qt_dates.h"
+#include "qtbridge/qt_text.h"
 
 namespace tess {
 

@@ -7,11 +7,11 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
-#include "shell/color_number.h"
-#include "shell/main_window.h"
-#include "shell/report_document.h"
-#include "shell/rtf/rtf_report.h"
-#include "shell/rtf/rtf_textdocument.h"
+#include "documents/report_document.h"
+#include "frame/main_window.h"
+#include "options/color_number.h"
+#include "rtf/rtf_report.h"
+#include "rtf/rtf_textdocument.h"
 
 namespace tess {
 

@@ -4,9 +4,9 @@
 
 #include "cases/report_header.h"
 #include "casting/report_options.h"
-#include "shell/io/bounded_read.h"
-#include "shell/io/native_path.h"
-#include "shell/rtf/rtf_reader.h"
+#include "io/bounded_read.h"
+#include "io/native_path.h"
+#include "rtf/rtf_reader.h"
 
 namespace tess::cases {
 

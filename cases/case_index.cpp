@@ -15,7 +15,7 @@
 #include <atomic>
 
 #include "casting/chart_texts.h"
-#include "shell/io/native_path.h"
+#include "io/native_path.h"
 
 namespace tess::cases {
 

@@ -8,11 +8,11 @@
 #include "cases/case_file.h"
 #include "casting/cast_chart.h"
 #include "casting/report_builder.h"
-#include "shell/io/atomic_file.h"
-#include "shell/io/bounded_read.h"
-#include "shell/rtf/rtf_reader.h"
-#include "shell/rtf/rtf_report.h"
-#include "shell/rtf/rtf_writer.h"
+#include "io/atomic_file.h"
+#include "io/bounded_read.h"
+#include "rtf/rtf_reader.h"
+#include "rtf/rtf_report.h"
+#include "rtf/rtf_writer.h"
 
 namespace tess::cases {
 

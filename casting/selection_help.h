@@ -1,7 +1,7 @@
 #pragma once
 // Help for text selected in a report: a single stem or branch names what supports and what
 // restrains it, a date of 1901-2100 moves the perpetual calendar, a number 0..23 chooses the
-// birth hour. Pure rules; the shell applies them to the status pane and the birth-data form.
+// birth hour. Pure rules; the main window applies them to the status pane and the birth-data form.
 #include <optional>
 #include <string>
 #include <string_view>

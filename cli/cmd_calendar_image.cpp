@@ -11,7 +11,7 @@
 #include "control/host/component_host.h"
 #include "control/host/headless_application.h"
 #include "control/host/vestrel_dispids.h"
-#include "shell/io/atomic_file.h"
+#include "io/atomic_file.h"
 
 namespace {
 

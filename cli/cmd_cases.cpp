@@ -18,14 +18,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cases/case_index.h"
 #include "cases/case_file_name.h"
+#include "cases/case_index.h"
 #include "cases/case_report.h"
 #include "cli/cast_request.h"
 #include "cli/cli_command.h"
 #include "cli/read_problem.h"
-#include "shell/io/atomic_file.h"
-#include "shell/io/native_path.h"
+#include "io/atomic_file.h"
+#include "io/native_path.h"
 
 namespace {
 

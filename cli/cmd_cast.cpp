@@ -16,7 +16,7 @@
 #include "cli_command.h"
 #include "help_texts.h"
 #include "json_output.h"
-#include "shell/rtf/rtf_report.h"
+#include "rtf/rtf_report.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "cli_command.h"
 #include "help_texts.h"
 #include "read_problem.h"
-#include "shell/io/bounded_read.h"
-#include "shell/io/native_path.h"
-#include "shell/rtf/rtf_reader.h"
+#include "io/bounded_read.h"
+#include "io/native_path.h"
+#include "rtf/rtf_reader.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // Why a file given to the tool could not be read, in the tool's words.
 #include <string>
 
-#include "shell/io/bounded_read.h"
+#include "io/bounded_read.h"
 
 namespace cli {
 

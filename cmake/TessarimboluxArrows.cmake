@@ -8,8 +8,9 @@
 # tests/arrows checks every #include of the sources against this list; tess_check_arrows()
 # checks every library's links when the build is configured.
 set(TESS_ROOMS
-  calendar vocabulary details data reading places casting board reverse ui control
-  shell/io shell/rtf cases shell birthform board/ui reverse/ui cases/ui details/ui app cli)
+  calendar vocabulary details data reading places casting board reverse qtbridge control
+  io rtf cases commands options options/ui documents frame documents/files
+  birthform board/ui reverse/ui cases/ui details/ui app cli)
 
 set(TESS_USES_calendar "")
 set(TESS_USES_vocabulary calendar)
@@ -20,28 +21,35 @@ set(TESS_USES_places calendar)
 set(TESS_USES_casting reading details places)
 set(TESS_USES_board casting)
 set(TESS_USES_reverse vocabulary)
-set(TESS_USES_control calendar ui)
-set(TESS_USES_ui calendar)
-set(TESS_USES_shell/io "")
-set(TESS_USES_shell/rtf casting)
-set(TESS_USES_cases shell/io shell/rtf)
-set(TESS_USES_shell shell/io shell/rtf cases reverse control ui)
-set(TESS_USES_board/ui board shell)
-set(TESS_USES_reverse/ui reverse ui)
-set(TESS_USES_cases/ui cases ui)
-set(TESS_USES_details/ui details ui shell/io)
-set(TESS_USES_birthform shell cases)
-set(TESS_USES_app birthform board/ui reverse/ui cases/ui details/ui)
-set(TESS_USES_cli board reverse shell/io shell/rtf control cases)
+set(TESS_USES_qtbridge calendar)
+set(TESS_USES_control calendar qtbridge)
+set(TESS_USES_io "")
+set(TESS_USES_rtf casting)
+set(TESS_USES_cases io rtf)
+set(TESS_USES_commands "")
+set(TESS_USES_options casting io qtbridge)
+set(TESS_USES_options/ui options)
+set(TESS_USES_documents rtf io options)
+set(TESS_USES_frame commands documents options/ui reverse qtbridge)
+set(TESS_USES_documents/files frame cases)
+set(TESS_USES_birthform frame cases control)
+set(TESS_USES_board/ui board frame)
+set(TESS_USES_reverse/ui reverse qtbridge)
+set(TESS_USES_cases/ui cases qtbridge)
+set(TESS_USES_details/ui details qtbridge io)
+set(TESS_USES_app birthform board/ui reverse/ui cases/ui details/ui documents/files)
+set(TESS_USES_cli board reverse io rtf control cases)
 
 # The room of each library and program.
 set(TESS_TARGET_ROOMS
-  vestrel_calendar=calendar tess_vocabulary=vocabulary tess_details_core=details tess_details=details/ui tess_data=data tess_reading=reading
-  tess_places_clock=places tess_places_cities=places
-  tess_casting_core=casting tess_board_core=board tess_reverse_core=reverse
-  vestrel=control tess_component_host=control tess_ui=ui tess_io=shell/io tess_rtf=shell/rtf tess_shell=shell
-  tess_cases_core=cases tess_cases_ui=cases/ui
-  tess_board=board/ui tess_reverse=reverse/ui tess_birth_form=birthform
+  tess_calendar=calendar tess_vocabulary=vocabulary tess_details=details tess_data=data
+  tess_reading=reading tess_places_clock=places tess_places_cities=places tess_casting=casting
+  tess_board=board tess_reverse=reverse tess_qtbridge=qtbridge
+  vestrel=control tess_control_host=control
+  tess_io=io tess_rtf=rtf tess_cases=cases tess_commands=commands
+  tess_options=options tess_options_ui=options/ui tess_documents=documents tess_frame=frame
+  tess_documents_files=documents/files tess_birthform=birthform tess_board_ui=board/ui
+  tess_reverse_ui=reverse/ui tess_cases_ui=cases/ui tess_details_ui=details/ui
   tess_app=app tessarimbolux=app tess_cli=cli tessarimbolux-cli=cli)
 
 # tess_reachable_rooms(room out): the rooms `room` may use, itself included.
@@ -99,6 +107,18 @@ function(tess_check_arrows)
     set(room_${target} ${room})
     list(APPEND targets ${target})
   endforeach()
+  # Every library of the rooms has its room here, and is named after it: tess_<room> with "/"
+  # as "_", or that and the name of its part.
+  get_property(libraries GLOBAL PROPERTY TESS_LIBRARIES)
+  foreach(library IN LISTS libraries)
+    if(NOT DEFINED room_${library})
+      message(FATAL_ERROR "Library ${library} has no room in TESS_TARGET_ROOMS")
+    endif()
+    string(REPLACE "/" "_" expected "tess_${room_${library}}")
+    if(NOT library STREQUAL expected AND NOT library MATCHES "^${expected}_[a-z]+$")
+      message(FATAL_ERROR "Library ${library} of room ${room_${library}} is not named ${expected}")
+    endif()
+  endforeach()
   foreach(target IN LISTS targets)
     if(NOT TARGET ${target})
       message(FATAL_ERROR "TESS_TARGET_ROOMS names ${target}, which is no target")
@@ -111,6 +131,12 @@ function(tess_check_arrows)
     endif()
     tess_reachable_rooms(${room_${target}} allowed)
     foreach(link IN LISTS links)
+      if(TARGET ${link})
+        get_target_property(aliased ${link} ALIASED_TARGET)
+        if(aliased)
+          set(link ${aliased})
+        endif()
+      endif()
       if(DEFINED room_${link} AND NOT room_${link} IN_LIST allowed)
         message(FATAL_ERROR "${target} (${room_${target}}) links ${link} (${room_${link}}), "
                             "which its room may not use: see cmake/TessarimboluxArrows.cmake")

@@ -14,7 +14,7 @@
 #include "control/month_view.h"
 #include "control/system_colours.h"
 #include "control/vestrel_dispatch.h"
-#include "ui/qt_dates.h"
+#include "qtbridge/qt_dates.h"
 
 namespace vestrel {
 

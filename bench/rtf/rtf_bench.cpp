@@ -4,9 +4,9 @@
 #include "casting/cast_chart.h"
 #include "casting/report_builder.h"
 #include "casting/report_options.h"
-#include "shell/rtf/rtf_reader.h"
-#include "shell/rtf/rtf_report.h"
-#include "shell/rtf/rtf_textdocument.h"
+#include "rtf/rtf_reader.h"
+#include "rtf/rtf_report.h"
+#include "rtf/rtf_textdocument.h"
 
 #include <benchmark/benchmark.h>
 

@@ -12,7 +12,7 @@
 
 #include "board/ui/label_text.h"
 #include "calendar/engine.h"
-#include "ui/qt_dates.h"
+#include "qtbridge/qt_dates.h"
 
 namespace tess {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "board/board_tables.h"
 #include "board/ui/label_text.h"
-#include "ui/qt_dates.h"
+#include "qtbridge/qt_dates.h"
 
 namespace tess {
 namespace {

@@ -10,8 +10,8 @@
 
 #include "board/monthly_pillars.h"
 #include "board/ui/label_text.h"
+#include "frame/main_window.h"
 #include "vocabulary/vocabulary.h"
-#include "shell/main_window.h"
 
 namespace tess {
 namespace {

@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "shell/io/atomic_file.h"
-#include "shell/program_folder.h"
-#include "ui/qt_dates.h"
+#include "io/atomic_file.h"
+#include "options/program_folder.h"
+#include "qtbridge/qt_dates.h"
 
 namespace tess {
 

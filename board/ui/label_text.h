@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "shell/color_number.h"
-#include "ui/qt_text.h"
+#include "options/color_number.h"
+#include "qtbridge/qt_text.h"
 
 namespace tess {
 

@@ -20,7 +20,7 @@
 
 #include "cases/case_report.h"
 #include "cases/ui/case_table_model.h"
-#include "shell/io/native_path.h"
+#include "io/native_path.h"
 #include "vocabulary/vocabulary.h"
 
 namespace tess::cases {

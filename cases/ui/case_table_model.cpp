@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 
-#include "shell/io/native_path.h"
+#include "io/native_path.h"
 
 namespace tess::cases {
 

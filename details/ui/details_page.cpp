@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <array>
 
-#include "ui/qt_text.h"
+#include "qtbridge/qt_text.h"
 
 namespace tess {
 namespace {

@@ -15,8 +15,8 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
-#include "shell/io/atomic_file.h"
-#include "ui/qt_text.h"
+#include "io/atomic_file.h"
+#include "qtbridge/qt_text.h"
 
 namespace tess {
 

@@ -11,12 +11,12 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include "qtbridge/qt_text.h"
 #include "reverse/birth_form_target.h"
 #include "reverse/birth_search.h"
 #include "reverse/pillar_lists.h"
 #include "reverse/reverse_lookup.h"
 #include "reverse/typed_pillars.h"
-#include "ui/qt_text.h"
 #include "vocabulary/vocabulary.h"
 
 namespace tess {

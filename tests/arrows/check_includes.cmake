@@ -1,6 +1,7 @@
 cmake_minimum_required(VERSION 3.22)
 # Run as a test: cmake -DSOURCE_DIR=<source tree> -P check_includes.cmake. Fails, naming each
-# offending line, when a file of one room includes a header of a room it may not use.
+# offending line, when a file of one room includes a header of a room it may not use, and names
+# each source that lies in no room.
 include(${SOURCE_DIR}/cmake/TessarimboluxArrows.cmake)
 
 set(offences "")
@@ -10,6 +11,17 @@ foreach(room IN LISTS TESS_ROOMS)
   list(APPEND all ${files})
 endforeach()
 list(REMOVE_DUPLICATES all)
+# Every source outside the tests, benchmarks and tools lies in a room.
+file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
+foreach(file IN LISTS sources)
+  if(file MATCHES "^(tests|bench|scripts|build[^/]*)/")
+    continue()
+  endif()
+  tess_room_of_path(${file} room)
+  if(NOT room)
+    string(APPEND offences "  ${file} lies in no room of TESS_ROOMS\n")
+  endif()
+endforeach()
 foreach(file IN LISTS all)
   tess_room_of_path(${file} room)
   file(STRINGS ${SOURCE_DIR}/${file} includes REGEX "^#include \"[^\"]+/[^\"]+\"")
@@ -22,7 +34,7 @@ foreach(file IN LISTS all)
   endforeach()
 endforeach()
 if(offences)
-  message(FATAL_ERROR "Includes against the arrows of cmake/TessarimboluxArrows.cmake:\n${offences}")
+  message(FATAL_ERROR "Against the rooms and arrows of cmake/TessarimboluxArrows.cmake:\n${offences}")
 endif()
 list(LENGTH all count)
 message(STATUS "${count} files include only the rooms they may use")

@@ -3,12 +3,12 @@
 // document (compared with the command line's report text), the report's colours and look from
 // option.ini, the true-solar refusal, and hiding on close.
 #include "app/window_wiring.h"
-#include "board/ui/analysis_board.h"
-#include "calendar/engine.h"
-#include "birthform/form_layout.h"
 #include "birthform/birth_data_form.h"
+#include "birthform/form_layout.h"
 #include "birthform/message_label.h"
 #include "birthform/report_writer.h"
+#include "board/ui/analysis_board.h"
+#include "calendar/engine.h"
 #include "casting/chart_state.h"
 #include "casting/cast_chart.h"
 #include "places/city_index.h"
@@ -39,13 +39,13 @@
 #include <QtTest>
 #include <algorithm>
 
-#include "shell/app_setup.h"
-#include "shell/command_dispatcher.h"
-#include "shell/main_window.h"
-#include "shell/option_store.h"
-#include "shell/options_window.h"
-#include "shell/program_folder.h"
-#include "shell/report_document.h"
+#include "commands/command_dispatcher.h"
+#include "documents/report_document.h"
+#include "frame/app_setup.h"
+#include "frame/main_window.h"
+#include "options/option_store.h"
+#include "options/program_folder.h"
+#include "options/ui/options_window.h"
 
 namespace {
 

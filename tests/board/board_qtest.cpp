@@ -1,7 +1,7 @@
 // The analysis board window: fill, activation, the pointer, overlays, collapse, the monthly
 // pillars routed through the main window, and saving the page.
-#include "board/ui/analysis_board.h"
 #include "app/window_wiring.h"
+#include "board/ui/analysis_board.h"
 #include "reverse/birth_form_target.h"
 #include "tests/board/board_chart_fixture.h"
 
@@ -17,11 +17,11 @@
 
 #include "board/board_tables.h"
 #include "board/ui/label_text.h"
-#include "shell/color_number.h"
-#include "shell/command_dispatcher.h"
-#include "shell/main_window.h"
-#include "shell/program_folder.h"
-#include "tests/shell/shell_test_support.h"
+#include "commands/command_dispatcher.h"
+#include "frame/main_window.h"
+#include "options/color_number.h"
+#include "options/program_folder.h"
+#include "tests/support/gui_test_environment.h"
 
 using namespace tess;
 

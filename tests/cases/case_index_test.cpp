@@ -23,9 +23,9 @@
 #include "cases/case_index.h"
 #include "cases/case_report.h"
 #include "casting/report_builder.h"
-#include "shell/io/native_path.h"
-#include "shell/rtf/rtf_reader.h"
-#include "shell/rtf/rtf_report.h"
+#include "io/native_path.h"
+#include "rtf/rtf_reader.h"
+#include "rtf/rtf_report.h"
 #include "tests/support/file_size_limit.h"
 
 namespace tess::cases {

@@ -5,8 +5,8 @@
 
 #include "calendar/engine.h"
 #include "casting/cast_chart.h"
-#include "shell/rtf/rtf_reader.h"
-#include "shell/rtf/rtf_writer.h"
+#include "rtf/rtf_reader.h"
+#include "rtf/rtf_writer.h"
 
 namespace tess::cases {
 namespace {

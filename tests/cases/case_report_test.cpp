@@ -7,7 +7,7 @@
 
 #include "cases/case_file.h"
 #include "cases/case_report.h"
-#include "shell/rtf/rtf_reader.h"
+#include "rtf/rtf_reader.h"
 #include "tests/cases/case_fixture.h"
 
 namespace tess::cases {

@@ -12,8 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "shell/rtf/rtf_reader.h"
-#include "shell/rtf/rtf_writer.h"
+#include "rtf/rtf_reader.h"
+#include "rtf/rtf_writer.h"
 #include "tests/support/limited_run.h"
 
 namespace {

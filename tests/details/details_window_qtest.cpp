@@ -12,7 +12,7 @@
 #include <QtTest>
 
 #include "details/ui/details_window.h"
-#include "ui/qt_text.h"
+#include "qtbridge/qt_text.h"
 
 namespace {
 

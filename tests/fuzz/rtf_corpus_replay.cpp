@@ -21,7 +21,7 @@ constexpr auto kTimeLimit = std::chrono::seconds(20);
 TEST(RtfCorpusReplay, EveryFilePassesWithinTheTimeLimit) {
   const std::filesystem::path here = std::filesystem::path(TESS_TESTS_DIR) / "fuzz";
   int replayed = 0;
-  for (const auto& folder : {here / "rtf_corpus", here / ".." / "shell" / "rtf_fixtures"}) {
+  for (const auto& folder : {here / "rtf_corpus", here / ".." / "rtf" / "rtf_fixtures"}) {
     ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
       QFile file(QString::fromStdString(entry.path().string()));

@@ -1,9 +1,9 @@
 // libFuzzer target for the RTF reader: any bytes must read without fault; what the reader got
 // must write and read back to the same text, and pass through a QTextDocument unchanged in
 // text. Built and run by scripts/fuzz_rtf.
-#include "shell/rtf/rtf_reader.h"
-#include "shell/rtf/rtf_textdocument.h"
-#include "shell/rtf/rtf_writer.h"
+#include "rtf/rtf_reader.h"
+#include "rtf/rtf_textdocument.h"
+#include "rtf/rtf_writer.h"
 
 #include <QGuiApplication>
 #include <QTextDocument>

@@ -25,13 +25,13 @@ for f in bin/tessarimbolux bin/tessarimbolux-cli \
 done
 # The program's own tool icons, every drawing of every size, in the hicolor theme.
 own_icons=0
-for svg in "$source"/shell/icons/*x*/tessarimbolux-*.svg; do
+for svg in "$source"/frame/icons/*x*/tessarimbolux-*.svg; do
   size="$(basename "$(dirname "$svg")")"
   cmp -s "$svg" "$prefix/share/icons/hicolor/$size/actions/$(basename "$svg")" ||
     fail "the tool icon $size/$(basename "$svg") is not installed"
   own_icons=$((own_icons + 1))
 done
-[ "$own_icons" -gt 0 ] || fail "no tool icons found in $source/shell/icons"
+[ "$own_icons" -gt 0 ] || fail "no tool icons found in $source/frame/icons"
 plugin="$(find "$prefix/lib" -path '*/tessarimbolux/components/libvestrel.so' | head -n 1)"
 [ -n "$plugin" ] || fail "no libvestrel.so in a lib/…/tessarimbolux/components folder"
 echo "component: ${plugin#$prefix/}"

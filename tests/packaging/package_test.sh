@@ -37,7 +37,7 @@ for path in ./usr/bin/tessarimbolux ./usr/bin/tessarimbolux-cli \
             ./usr/share/man/man1/tessarimbolux-cli.1 ./usr/share/man/man1/tessarimbolux.1; do
   grep -qxF "$path" "$work/contents" || fail "the package lacks $path"
 done
-for svg in "$source"/shell/icons/*x*/tessarimbolux-*.svg; do
+for svg in "$source"/frame/icons/*x*/tessarimbolux-*.svg; do
   path="./usr/share/icons/hicolor/$(basename "$(dirname "$svg")")/actions/$(basename "$svg")"
   grep -qxF "$path" "$work/contents" || fail "the package lacks $path"
 done

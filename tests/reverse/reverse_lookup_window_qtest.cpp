@@ -11,11 +11,11 @@
 #include <QtTest>
 
 #include "calendar/engine.h"
+#include "commands/command_dispatcher.h"
+#include "frame/about_box.h"
+#include "frame/main_window.h"
+#include "options/ui/options_window.h"
 #include "reverse/birth_form_target.h"
-#include "shell/about_box.h"
-#include "shell/command_dispatcher.h"
-#include "shell/main_window.h"
-#include "shell/options_window.h"
 #include "reverse/birth_search.h"
 #include "reverse/ui/reverse_lookup_window.h"
 

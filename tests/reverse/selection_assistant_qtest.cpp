@@ -5,13 +5,13 @@
 #include <QtTest>
 
 #include "calendar/datetime.h"
+#include "documents/report_document.h"
+#include "frame/about_box.h"
+#include "frame/main_window.h"
+#include "frame/selection_assistant.h"
+#include "options/ui/options_window.h"
 #include "reverse/birth_form_target.h"
 #include "reverse/birth_search.h"
-#include "shell/about_box.h"
-#include "shell/main_window.h"
-#include "shell/options_window.h"
-#include "shell/report_document.h"
-#include "shell/selection_assistant.h"
 
 namespace {
 

@@ -1,0 +1,135 @@
+#include "commands/command_table.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tess {
+namespace {
+
+// key, caption, tooltip, description, bar caption, own icon, checkable
+constexpr std::array<CommandInfo, 52> kCommands{{
+    {"miFNew", "新建(&N)...", "新建一个文档", "", "", "", false},
+    {"miFOpen", "打开(&O)...", "打开一个已经存在的文档", "", "", "", false},
+    {"miFSave", "保存(&S)", "保存活动文档", "", "", "", false},
+    {"miFSaveAs", "另存为(&A)...", "活动文档以新文件名另外保存", "", "", "", false},
+    {"miFPrint", "打印(&P)...", "打印活动文档", "", "", "", false},
+    {"miFRecent", "最近的文件(&R)", "重新打开最近打开或保存过的文档", "", "", "", false},
+    {"miFPrintPreview", "打印预览(&V)...", "预览活动文档打印出来的样子", "", "", "", false},
+    {"miFExportPdf", "导出为PDF…", "把活动文档导出为PDF文件，页面与打印的相同", "", "", "export-pdf", false},
+    {"miFPrintWord", "调用Word打印(&W)", "调用Word程序打印当前的文档", "", "", "print-word", false},
+    {"miFExit", "退出(&X)", "退出程序,提示保存未保存的文档", "", "", "", false},
+    {"miEUndo", "撤销(&U)", "撤销上一步操作", "", "", "", false},
+    {"miERedo", "重做(&R)", "重做刚撤销的操作", "", "", "", false},
+    {"miECut", "剪切(&X)", "剪切所选内容并把它放到剪贴板上", "", "", "", false},
+    {"miECopy", "复制(&C)", "复制所选内容并把它放到剪贴板上", "", "", "", false},
+    {"miEPaste", "粘贴(&P)", "在文档的当前位置插入剪贴板上的内容", "", "", "", false},
+    {"miEClear", "清除(&D)", "清除所选内容", "", "", "", false},
+    {"miESelectAll", "全选(&A)", "选中文档的全部内容", "", "", "", false},
+    {"miVWnl", "万年历(&W)", "显示/隐藏万年历窗口", "", "", "perpetual-calendar", true},
+    {"miVFtbz", "反推八字(&B)", "显示/隐藏反推八字窗口", "", "", "reverse-lookup", true},
+    {"miVBoard", "命局分析(&A)", "显示/隐藏命局全面分析窗口", "", "", "chart-analysis", true},
+    {"miVDetails", "专业细盘(&D)", "显示专业细盘窗口", "显示最近一次排盘的专业细盘:藏干、星运、神煞、宫位、刑冲合会、大运流年", "", "detailed-chart", false},
+    {"miVStandardToolbar", "工具栏(&T)", "显示/隐藏标准工具栏", "", "", "", true},
+    {"miVFormatToolbar", "格式栏(&F)", "显示/隐藏格式栏", "", "", "", true},
+    {"miVStatusBar", "状态栏(&S)", "显示/隐藏状态栏", "", "", "", true},
+    {"miVOptions", "选项(&O)", "设置程序的选项", "", "", "", false},
+    {"miIDate", "日期(&D)", "在文档的当前位置插入今天的日期", "", "", "insert-date", false},
+    {"miITime", "时间(&T)", "在文档的当前位置插入现在的时间", "", "", "insert-time", false},
+    {"miIPicture", "图片(&P)", "在文档的当前位置插入一幅图片", "", "", "", false},
+    {"miFoFont", "字体(&F)...", " 字体", "对当前选中的内容设置字体", "", "", false},
+    {"miFoBold", "加粗(&B)", "加粗", "应用/取消粗体设置", "", "", true},
+    {"miFoItalic", "倾斜(&I)", "倾斜", "应用/取消斜体设置", "", "", true},
+    {"miFoUnderline", "下划线(&U)", "下划线", "应用/取消下划线设置", "", "", true},
+    {"miFoWordFontColor", "文字颜色", "修改选中文字的颜色", "", "", "text-color", false},
+    {"miFoLeft", "左对齐(&L)", "左对齐", "左对齐当前段落", "", "", true},
+    {"miFoCenter", "居中(&C)", "居中", "居中对齐当前段落", "", "", true},
+    {"miFoRight", "右对齐(&R)", "右对齐", "右对齐当前段落", "", "", true},
+    {"miFoFrontColor", "前景色(&Q)...", "修改文档的文字颜色", "", "前景色(&Q)", "foreground-color", false},
+    {"miFoBackColor", "背景色(&H)...", "修改文档的背景色", "修改文档的背景颜色", "背景色(&H)", "background-color", false},
+    {"miFoFontName", "字体(&F)", "字体", "为当前选中的内容设置字体", "", "", false},
+    {"miFoFontSize", "字号(&Z)", "字号", "为当前选中的内容设置字号", "", "", false},
+    {"miWNew", "新窗口(&N)", "新建一个窗口", "", "", "", false},
+    {"miWTileH", "横向平铺窗口(&H)", "多个窗口横向平铺排列", "", "", "tile-horizontal", false},
+    {"miWTileV", "纵向平铺窗口(&V)", "多个窗口纵向平铺排列", "", "", "tile-vertical", false},
+    {"miWCascade", "层叠窗口(&C)", "多个窗口层叠排列", "", "", "cascade", false},
+    {"miWmingli", "已有命例(&M)", "已保存命例的列表显示", "", "", "case-library", false},
+    {"miWKnowledge", "命理知识(&Z)", "一些重要的命理知识", "", "", "knowledge", false},
+    {"miWWindowList", "窗口列表", "", "", "", "", false},
+    {"miHInstructions", "使用说明(&I)", "显示软件的功能介绍文档", "", "", "", false},
+    {"miHQuestionF", "问题反馈(&Q)", "显示已发现的程序存在的问题及解决办法", "", "", "", false},
+    {"miHupdate", "更新记录(&G)", "软件更新记录", "", "", "update-history", false},
+    {"miHAbout", "关于(&A)...", "关于...", "", "", "", false},
+    {"miTaskbarWindowList", "文档标签", "", "", "", "", false},
+}};
+
+constexpr std::array<BandInfo, 16> kBands{{
+    {"mnuMain", "菜单", BandKind::MenuBar,
+     "mnuFile mnuEdit mnuView mnuInsert mnuFormat mnuWindow mnuHelp"},
+    {"mnuFile", "文件", BandKind::Popup,
+     "miFNew miFOpen miFRecent | miFSave miFSaveAs | miFPrint miFPrintPreview miFExportPdf "
+     "miFPrintWord | miFExit"},
+    {"mnuEdit", "编辑", BandKind::Popup, "miEUndo miERedo | miECut miECopy miEPaste | miEClear miESelectAll"},
+    {"mnuView", "视图(&V)", BandKind::Popup,
+     "miVWnl miVFtbz miVBoard miVDetails | miVStandardToolbar miVFormatToolbar miVStatusBar | miVOptions"},
+    {"mnuInsert", "插入(&I)", BandKind::Popup, "miIDate miITime | miIPicture"},
+    {"mnuFormat", "格式(&O)", BandKind::Popup,
+     "miFoFont | miFoBold miFoItalic miFoUnderline miFoWordFontColor | miFoLeft miFoCenter "
+     "miFoRight | miFoFrontColor miFoBackColor"},
+    {"mnuWindow", "窗口", BandKind::Popup,
+     "miWNew miWTileH miWTileV miWCascade miWmingli miWKnowledge miWWindowList"},
+    {"mnuHelp", "帮助(&H)", BandKind::Popup, "miHInstructions miHQuestionF miHupdate | miHAbout"},
+    {"barStandard", "标准", BandKind::Toolbar,
+     "miFNew miFOpen miFSave | miFPrint miFPrintWord | miEUndo miERedo | miECut miECopy miEPaste | miEClear "
+     "miESelectAll | miIDate miITime miIPicture | miWNew miWTileH miWTileV miWCascade | miVWnl "
+     "miVFtbz miVDetails | miWmingli miWKnowledge | miHInstructions miHQuestionF miHupdate"},
+    {"barFormat", "格式", BandKind::Toolbar,
+     "miFoFontName miFoFontSize | miFoBold miFoItalic miFoUnderline miFoWordFontColor | miFoLeft "
+     "miFoCenter miFoRight | miFoFrontColor miFoBackColor"},
+    {"sb", "Status Bar", BandKind::StatusBar, "miStatus tInsertStatus tCAPSStatus tNUMStatus tDate"},
+    {"bartaskbarBottom", "文档标签栏", BandKind::TabBar, "miTaskbarWindowList"},
+    {"mnuMingli", "已有命例", BandKind::Popup, ""},
+    {"mnuKnowledge", "命理知识", BandKind::Popup, ""},
+    {"mnuRecent", "最近的文件", BandKind::Popup, ""},
+    {"mnuLiunian", "流年", BandKind::Popup, ""},
+}};
+
+constexpr std::array<MenuTitle, 7> kMenuTitles{{
+    {"mnuFile", "文件(&F)"},
+    {"mnuEdit", "编辑(&E)"},
+    {"mnuView", "视图(&V)"},
+    {"mnuInsert", "插入(&I)"},
+    {"mnuFormat", "格式(&O)"},
+    {"mnuWindow", "窗口(&W)"},
+    {"mnuHelp", "帮助(&H)"},
+}};
+
+constexpr std::array<std::string_view, 15> kInertKeys{
+    "miFoFontName", "miFoFontSize", "miClrAutomatic", "miClrTeal",     "miClrDarkBlue",
+    "miClrViolet",  "miClrWhite",   "miClrGray25",    "miClrRed",      "miClrYellow",
+    "miClrBrightGreen", "miClrTurquoise", "miClrBlue", "miClrPink",    "tToolbarStyle"};
+
+}  // namespace
+
+std::span<const CommandInfo> commandTable() { return kCommands; }
+
+const CommandInfo* findCommand(std::string_view key) {
+  const auto it = std::find_if(kCommands.begin(), kCommands.end(),
+                               [key](const CommandInfo& c) { return c.key == key; });
+  return it == kCommands.end() ? nullptr : &*it;
+}
+
+std::span<const BandInfo> bandTable() { return kBands; }
+
+const BandInfo* findBand(std::string_view key) {
+  const auto it = std::find_if(kBands.begin(), kBands.end(),
+                               [key](const BandInfo& b) { return b.key == key; });
+  return it == kBands.end() ? nullptr : &*it;
+}
+
+bool isInertKey(std::string_view key) {
+  return std::find(kInertKeys.begin(), kInertKeys.end(), key) != kInertKeys.end();
+}
+
+std::span<const MenuTitle> menuBarTitles() { return kMenuTitles; }
+
+}  // namespace tess
