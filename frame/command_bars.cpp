@@ -1,15 +1,17 @@
-// The menu bar, the popups and the two tool bars of the main window, from the command table.
+#include "frame/command_bars.h"
+
 #include <QAction>
 #include <QComboBox>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWidgetAction>
 
 #include "commands/command_dispatcher.h"
 #include "commands/command_table.h"
 #include "frame/desktop_tools.h"
-#include "frame/main_window.h"
 #include "qtbridge/qt_text.h"
 
 namespace tess {
@@ -29,77 +31,77 @@ void describe(QAction* a, const CommandInfo& c) {
 
 }  // namespace
 
-void MainWindow::buildBars() {
-  chooseIconTheme();
+CommandBars buildCommandBars(QMainWindow& window, CommandDispatcher& commands) {
+  CommandBars bars;
   // Popups first: the folder popups are opened by their own tools (their menu actions).
   for (const BandInfo& band : bandTable()) {
     if (band.kind != BandKind::Popup) continue;
-    auto* m = new QMenu(this);
+    auto* m = new QMenu(&window);
     m->setObjectName(qText(band.key));
     m->setTitle(qText(band.caption));
     m->setWindowTitle(qText(band.caption));
-    menus_.insert(qText(band.key), m);
+    bars.menus.insert(qText(band.key), m);
   }
-  for (const MenuTitle& t : menuBarTitles()) menus_.value(qText(t.popupKey))->setTitle(qText(t.title));
-  dispatcher_->adoptAction(QStringLiteral("miWmingli"), menus_.value(QStringLiteral("mnuMingli"))->menuAction());
-  dispatcher_->adoptAction(QStringLiteral("miWKnowledge"),
-                           menus_.value(QStringLiteral("mnuKnowledge"))->menuAction());
-  dispatcher_->adoptAction(QStringLiteral("miFRecent"), menus_.value(QStringLiteral("mnuRecent"))->menuAction());
-  buildFormatCombos();
-  buildTabBar();
-  for (const CommandInfo& c : commandTable()) describe(dispatcher_->action(qText(c.key)), c);
-  dispatcher_->action(QStringLiteral("miWWindowList"))->setVisible(false);  // anchor of the list
-  // A combo on a bar shows its own tips, not its action's.
-  for (QComboBox* combo : {fontNameCombo_, fontSizeCombo_}) {
-    const QAction* a = dispatcher_->action(combo == fontNameCombo_ ? QStringLiteral("miFoFontName")
-                                                                  : QStringLiteral("miFoFontSize"));
-    combo->setToolTip(a->toolTip());
-    combo->setStatusTip(a->statusTip());
+  for (const MenuTitle& t : menuBarTitles()) bars.menus.value(qText(t.popupKey))->setTitle(qText(t.title));
+  commands.adoptAction(QStringLiteral("miWmingli"), bars.menus.value(QStringLiteral("mnuMingli"))->menuAction());
+  commands.adoptAction(QStringLiteral("miWKnowledge"),
+                           bars.menus.value(QStringLiteral("mnuKnowledge"))->menuAction());
+  commands.adoptAction(QStringLiteral("miFRecent"), bars.menus.value(QStringLiteral("mnuRecent"))->menuAction());
+  for (const CommandInfo& c : commandTable()) {
+    QAction* a = commands.action(qText(c.key));
+    describe(a, c);
+    // A combo on a bar shows its action's tips itself.
+    const auto* tool = qobject_cast<QWidgetAction*>(a);
+    if (auto* combo = tool ? qobject_cast<QComboBox*>(tool->defaultWidget()) : nullptr) {
+      combo->setToolTip(a->toolTip());
+      combo->setStatusTip(a->statusTip());
+    }
   }
+  commands.action(QStringLiteral("miWWindowList"))->setVisible(false);  // anchor of the list
 
-  QMenuBar* bar = menuBar();
+  QMenuBar* bar = window.menuBar();
   bar->setObjectName(QStringLiteral("mnuMain"));
   bar->setWindowTitle(qText(findBand("mnuMain")->caption));
-  for (const QString& key : words(findBand("mnuMain")->content)) bar->addMenu(menus_.value(key));
+  for (const QString& key : words(findBand("mnuMain")->content)) bar->addMenu(bars.menus.value(key));
 
-  const auto fill = [this](QWidget* target, std::string_view content) {
+  const auto fill = [&commands](QWidget* target, std::string_view content) {
     for (const QString& key : words(content)) {
       if (key == QLatin1String("|")) {
         auto* sep = new QAction(target);
         sep->setSeparator(true);
         target->addAction(sep);
       } else {
-        target->addAction(dispatcher_->action(key));
+        target->addAction(commands.action(key));
       }
     }
   };
   for (const BandInfo& band : bandTable()) {
-    if (band.kind == BandKind::Popup) fill(menus_.value(qText(band.key)), band.content);
+    if (band.kind == BandKind::Popup) fill(bars.menus.value(qText(band.key)), band.content);
   }
-  connect(menus_.value(QStringLiteral("mnuWindow")), &QMenu::aboutToShow, this, &MainWindow::fillWindowMenu);
 
   for (const char* key : {"barStandard", "barFormat"}) {
     const BandInfo* band = findBand(key);
-    auto* tb = new QToolBar(qText(band->caption), this);
+    auto* tb = new QToolBar(qText(band->caption), &window);
     tb->setObjectName(qText(band->key));
     tb->setIconSize(QSize(20, 20));
     tb->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    if (toolBars_.size() == 1) addToolBarBreak();
-    addToolBar(Qt::TopToolBarArea, tb);
+    if (bars.toolBars.size() == 1) window.addToolBarBreak();
+    window.addToolBar(Qt::TopToolBarArea, tb);
     fill(tb, band->content);
     // Tools are clicked: the "(&V)" of a caption such as 纵向平铺窗口(&V) must not take Alt+V
     // from the menu bar's 视图(&V).
     for (QToolButton* button : tb->findChildren<QToolButton*>()) button->setShortcut(QKeySequence());
-    toolBars_.insert(qText(band->key), tb);
+    bars.toolBars.insert(qText(band->key), tb);
   }
   // The folder tools open their popups at once, like menu entries.
-  QToolBar* standard = toolBars_.value(QStringLiteral("barStandard"));
+  QToolBar* standard = bars.toolBars.value(QStringLiteral("barStandard"));
   for (const char* key : {"miWmingli", "miWKnowledge"}) {
-    if (auto* b = qobject_cast<QToolButton*>(standard->widgetForAction(dispatcher_->action(QString::fromLatin1(key)))))
+    if (auto* b = qobject_cast<QToolButton*>(standard->widgetForAction(commands.action(QString::fromLatin1(key)))))
       b->setPopupMode(QToolButton::InstantPopup);
   }
   for (const char* key : {"miVStandardToolbar", "miVFormatToolbar", "miVStatusBar"})
-    dispatcher_->action(QString::fromLatin1(key))->setChecked(true);
+    commands.action(QString::fromLatin1(key))->setChecked(true);
+  return bars;
 }
 
 }  // namespace tess

@@ -1,28 +1,40 @@
 #include "frame/main_window.h"
 
 #include <QAction>
-#include <algorithm>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDate>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScreen>
+#include <QStatusBar>
 #include <QStyle>
+#include <QTextCursor>
+#include <QTime>
 #include <QTimer>
 #include <QToolBar>
 
+#include <algorithm>
 #include <utility>
 
 #include "commands/command_dispatcher.h"
 #include "documents/child_signals.h"
+#include "documents/document_commands.h"
+#include "documents/selection_format.h"
 #include "documents/unsaved_dialogs.h"
 #include "frame/about_box.h"
+#include "frame/desktop_tools.h"
 #include "frame/folder_menus.h"
+#include "frame/format_boxes.h"
 #include "frame/month_menu_target.h"
+#include "frame/status_bar.h"
 #include "frame/tool_icons.h"
+#include "frame/window_arrangement.h"
+#include "frame/window_list.h"
 #include "options/program_folder.h"
 #include "options/ui/options_window.h"
 
@@ -43,6 +55,7 @@ constexpr int kIdleLoadDelayMs = 400;
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), dispatcher_(new CommandDispatcher(this)), mdi_(new QMdiArea(this)) {
+  chooseIconTheme();
   theMainWindow = this;
   setObjectName(QStringLiteral("MDIForm1"));
   setWindowTitle(QStringLiteral("Tessarimbolux"));
@@ -55,14 +68,18 @@ MainWindow::MainWindow(QWidget* parent)
   setCentralWidget(mdi_);
   dispatcher_->setActiveDocumentSource([this] { return activeDocument(); });
 
-  buildBars();
-  buildStatusBar();
+  formatBoxes_ = new FormatBoxes(*this, *dispatcher_);
+  windowList_ = new WindowList(*this, *mdi_, *dispatcher_);
+  bars_ = buildCommandBars(*this, *dispatcher_);
+  QMenu* windowMenu = bars_.menus.value(QStringLiteral("mnuWindow"));
+  connect(windowMenu, &QMenu::aboutToShow, this, [this, windowMenu] { windowList_->fillWindowMenu(*windowMenu); });
+  statusPane_ = buildStatusBar(*statusBar());
   wireCommands();
   wireDocumentCommands();
 
   connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
-    carryMaximised(sub);
-    refreshWindowLists();
+    carryMaximised(*mdi_, sub);
+    windowList_->refresh();
   });
   // The area would maximise every window activated after a maximised one, the fixed-size forms
   // too; carryMaximised does it for the windows that can be maximised.
@@ -92,6 +109,79 @@ MainWindow* MainWindow::instance() { return theMainWindow; }
 
 int MainWindow::twipsToPixels(int twips) const {
   return (twips * logicalDpiX() + 720) / 1440;
+}
+
+// ---------------------------------------------------------------- commands
+
+void MainWindow::toggleBand(QWidget* band, const QString& key) {
+  const bool show = band->isHidden();
+  band->setVisible(show);
+  dispatcher_->action(key)->setChecked(show);
+}
+
+void MainWindow::wireCommands() {
+  CommandDispatcher& d = *dispatcher_;
+  d.setHandler(QStringLiteral("miFNew"), [this] { loadNewDoc(); });
+  d.setHandler(QStringLiteral("miWNew"), [this] { loadNewDoc(); });
+  d.setHandler(QStringLiteral("miFExit"), [this] { close(); });
+  d.setHandler(QStringLiteral("miVWnl"), [this] { toggleChild(birthDataForm_, QStringLiteral("miVWnl")); });
+  d.setHandler(QStringLiteral("miVFtbz"), [this] { toggleChild(reverseLookup(), QStringLiteral("miVFtbz")); });
+  d.setHandler(QStringLiteral("miVBoard"), [this] {
+    QMdiSubWindow* sub = analysisBoard() ? subWindowOf(analysisBoard_) : nullptr;
+    if (!sub || !dispatcher_->action(QStringLiteral("miVBoard"))->isEnabled()) return;
+    if (sub->isHidden()) showAnalysisBoard();
+    else toggleChild(analysisBoard_, QStringLiteral("miVBoard"));
+  });
+  d.setHandler(QStringLiteral("miVStandardToolbar"), [this] {
+    toggleBand(bars_.toolBars.value(QStringLiteral("barStandard")), QStringLiteral("miVStandardToolbar"));
+  });
+  d.setHandler(QStringLiteral("miVFormatToolbar"), [this] {
+    toggleBand(bars_.toolBars.value(QStringLiteral("barFormat")), QStringLiteral("miVFormatToolbar"));
+  });
+  d.setHandler(QStringLiteral("miVStatusBar"),
+               [this] { toggleBand(statusBar(), QStringLiteral("miVStatusBar")); });
+  d.setHandler(QStringLiteral("miVOptions"), [this] { showOptions(); });
+  d.setHandler(QStringLiteral("miWTileH"), [this] { tileWindows(*mdi_, Qt::Horizontal); });
+  d.setHandler(QStringLiteral("miWTileV"), [this] { tileWindows(*mdi_, Qt::Vertical); });
+  d.setHandler(QStringLiteral("miWCascade"), [this] { cascade(); });
+  d.setHandler(QStringLiteral("miHAbout"), [this] { showAbout(); });
+  d.setIndexHandler(QStringLiteral("miWmingli"), [this](int n) {
+    openFolderEntry(QStringLiteral("保存命例"), caseFiles_, n);
+  });
+  d.setIndexHandler(QStringLiteral("miWKnowledge"), [this](int n) {
+    openFolderEntry(QStringLiteral("命理知识"), knowledgeFiles_, n);
+  });
+  d.setIndexHandler(QStringLiteral("miliuNian"), [this](int n) {
+    if (!pointedYear_ || !moveCalendar_) return;
+    if (const auto t = monthMenuTarget(pointedYear_(), n)) moveCalendar_(QDate(t->year, t->month, 1));
+  });
+}
+
+void MainWindow::wireDocumentCommands() {
+  CommandDispatcher& d = *dispatcher_;
+  const auto on = [&d](const char* key, CommandDispatcher::DocumentHandler h) {
+    d.setDocumentHandler(QString::fromLatin1(key), std::move(h));
+  };
+  on("miEUndo", [](ReportDocument& r) { r.editor()->undo(); });
+  on("miERedo", [](ReportDocument& r) { r.editor()->redo(); });
+  on("miECut", doc::cut);
+  on("miECopy", doc::copy);
+  on("miEPaste", doc::paste);
+  on("miEClear", doc::clear);
+  on("miESelectAll", doc::selectAll);
+  on("miIDate", [](ReportDocument& r) { doc::insertDate(r, QDate::currentDate()); });
+  on("miITime", [](ReportDocument& r) { doc::insertTime(r, QTime::currentTime()); });
+  on("miIPicture", [this](ReportDocument& r) { doc::insertPicture(r, this); });
+  on("miFoFont", [this](ReportDocument& r) { doc::chooseFont(r, this); });
+  on("miFoBold", [this](ReportDocument& r) { doc::toggleBold(r); onSelectionChanged(&r); });
+  on("miFoItalic", [this](ReportDocument& r) { doc::toggleItalic(r); onSelectionChanged(&r); });
+  on("miFoUnderline", [this](ReportDocument& r) { doc::toggleUnderline(r); onSelectionChanged(&r); });
+  on("miFoWordFontColor", [this](ReportDocument& r) { doc::chooseTextColor(r, this); });
+  on("miFoLeft", [this](ReportDocument& r) { doc::setAlignment(r, Alignment::Left); onSelectionChanged(&r); });
+  on("miFoCenter", [this](ReportDocument& r) { doc::setAlignment(r, Alignment::Center); onSelectionChanged(&r); });
+  on("miFoRight", [this](ReportDocument& r) { doc::setAlignment(r, Alignment::Right); onSelectionChanged(&r); });
+  on("miFoFrontColor", [this](ReportDocument& r) { doc::chooseForeground(r, this); });
+  on("miFoBackColor", [this](ReportDocument& r) { doc::chooseBackground(r, this); });
 }
 
 // ---------------------------------------------------------------- start-up
@@ -193,8 +283,8 @@ QMdiSubWindow* MainWindow::addChildWindow(QWidget* widget, bool hideOnClose) {
   sub->setProperty(kHideOnClose, hideOnClose);
   sub->setWindowIcon(widget->windowIcon().isNull() ? programIcon() : widget->windowIcon());
   sub->installEventFilter(this);
-  connect(sub, &QObject::destroyed, this, [this] { refreshWindowLists(); });
-  refreshWindowLists();
+  connect(sub, &QObject::destroyed, this, [this] { windowList_->refresh(); });
+  windowList_->refresh();
   return sub;
 }
 
@@ -230,7 +320,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
       case QEvent::Hide:
       case QEvent::WindowTitleChange:
       case QEvent::ModifiedChange:
-        refreshWindowLists();
+        windowList_->refresh();
         break;
       default:
         break;
@@ -328,6 +418,11 @@ ReportDocument* MainWindow::loadNewDoc() {
   sub->show();
   mdi_->setActiveSubWindow(sub);
   return doc;
+}
+
+// Each window one title bar below and right of the one before, documents at their designed size.
+void MainWindow::cascade() {
+  cascadeWindows(*mdi_, cascadeStep(), QSize(twipsToPixels(12585), twipsToPixels(8745)));
 }
 
 // The step between windows placed one after the other: a title bar's height.
@@ -468,7 +563,26 @@ void MainWindow::setMonthMenuHooks(std::function<int()> pointedYear,
   moveCalendar_ = std::move(moveCalendar);
 }
 
-QMenu* MainWindow::menu(const QString& bandKey) const { return menus_.value(bandKey); }
-QToolBar* MainWindow::toolBar(const QString& bandKey) const { return toolBars_.value(bandKey); }
+QMenu* MainWindow::menu(const QString& bandKey) const { return bars_.menus.value(bandKey); }
+QToolBar* MainWindow::toolBar(const QString& bandKey) const { return bars_.toolBars.value(bandKey); }
+
+// ---------------------------------------------------------------- format bar
+
+QComboBox* MainWindow::fontNameCombo() const { return formatBoxes_->nameBox(); }
+QComboBox* MainWindow::fontSizeCombo() const { return formatBoxes_->sizeBox(); }
+bool MainWindow::fontListFilled() const { return formatBoxes_->fontListFilled(); }
+void MainWindow::fillFontList() { formatBoxes_->fillFontList(); }
+
+// The format bar follows the selection; then the selection assistant runs.
+void MainWindow::onSelectionChanged(ReportDocument* document) {
+  if (!document) return;
+  const QTextCursor cursor = document->editor()->textCursor();
+  formatBoxes_->follow(cursor);
+  if (assistSelection_) {
+    QString selected = cursor.selectedText();
+    selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    assistSelection_(*document, selected);
+  }
+}
 
 }  // namespace tess

@@ -9,6 +9,7 @@
 
 #include "documents/report_document.h"
 #include "frame/about_box.h"
+#include "frame/command_bars.h"
 #include "options/ui/options_window.h"
 
 class QComboBox;
@@ -16,15 +17,13 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
-class QTabBar;
 class QToolBar;
 
 namespace tess {
 
 class CommandDispatcher;
-
-// Installed font families without their foundry tags ("C059 [UKWN]" → "C059"), each once.
-QStringList fontFamilyNames(const QStringList& families);
+class FormatBoxes;
+class WindowList;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -109,9 +108,9 @@ class MainWindow : public QMainWindow {
   void setMonthMenuHooks(std::function<int()> pointedYear,
                          std::function<void(const QDate&)> moveCalendar);
 
-  QComboBox* fontNameCombo() const { return fontNameCombo_; }
-  QComboBox* fontSizeCombo() const { return fontSizeCombo_; }
-  bool fontListFilled() const { return fontListFilled_; }
+  QComboBox* fontNameCombo() const;
+  QComboBox* fontSizeCombo() const;
+  bool fontListFilled() const;
   void fillFontList();
 
   int twipsToPixels(int twips) const;
@@ -126,36 +125,23 @@ class MainWindow : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void buildBars();
-  void buildFormatCombos();
-  void buildStatusBar();
-  void buildTabBar();
   void wireCommands();
   void wireDocumentCommands();
   void toggleChild(QWidget* child, const QString& key);
   void toggleBand(QWidget* band, const QString& key);
-  void tile(Qt::Orientation orientation);
-  static bool isFixedSize(const QMdiSubWindow* sub);
-  void carryMaximised(QMdiSubWindow* activated);
   void cascade();
   void onSelectionChanged(ReportDocument* document);
-  void refreshWindowLists();
-  void fillWindowMenu();
   ReportDocument::CloseAnswer askAboutUnsaved(ReportDocument& document);
   bool confirmExit();
   void openFolderEntry(const QString& folder, const QStringList& files, int n);
-  void applyComboFontSize(const QString& text);
   void openPendingFiles();
 
   CommandDispatcher* dispatcher_;
   QMdiArea* mdi_;
-  QHash<QString, QMenu*> menus_;
-  QHash<QString, QToolBar*> toolBars_;
-  QComboBox* fontNameCombo_ = nullptr;
-  QComboBox* fontSizeCombo_ = nullptr;
-  QLabel* statusPane_ = nullptr;
-  QTabBar* tabBar_ = nullptr;
-  QList<QAction*> windowListEntries_;
+  FormatBoxes* formatBoxes_;
+  WindowList* windowList_;
+  CommandBars bars_;
+  QLabel* statusPane_;
 
   QPointer<QWidget> birthDataForm_, reverseLookup_, analysisBoard_;
   QPointer<OptionsWindow> options_;
@@ -165,14 +151,11 @@ class MainWindow : public QMainWindow {
   QString currentDocumentPath_;
   QStringList knowledgeFiles_, caseFiles_;
   QStringList pendingFiles_;
-  bool fontListFilled_ = false;
   bool firstActivationDone_ = false;
   bool boardPlaced_ = false;
   bool aboutMade_ = false;
   ChildFactories deferredFactories_;
   bool startedUp_ = false;
-  bool updatingTabs_ = false;
-  bool refreshPending_ = false;
   bool askingToExit_ = false;
 
   ReportDocument::Saver saver_;

@@ -1,22 +1,21 @@
-// The status bar of the main window: the message pane, the key panes and the date.
+#include "frame/status_bar.h"
+
 #include <QDate>
 #include <QLabel>
 #include <QLocale>
 #include <QStatusBar>
 #include <QTimer>
 
-#include "frame/main_window.h"
-
 namespace tess {
 
-void MainWindow::buildStatusBar() {
-  QStatusBar* sb = statusBar();
+QLabel* buildStatusBar(QStatusBar& bar) {
+  QStatusBar* sb = &bar;
   sb->setObjectName(QStringLiteral("sb"));
   sb->setWindowTitle(QStringLiteral("Status Bar"));
-  statusPane_ = new QLabel(QStringLiteral("Ready..."), sb);
-  statusPane_->setObjectName(QStringLiteral("miStatus"));
-  statusPane_->setMinimumWidth(1);
-  sb->addWidget(statusPane_, 1);
+  auto* message = new QLabel(QStringLiteral("Ready..."), sb);
+  message->setObjectName(QStringLiteral("miStatus"));
+  message->setMinimumWidth(1);
+  sb->addWidget(message, 1);
   const auto pane = [sb](const char* name, const QString& text) {
     auto* l = new QLabel(text, sb);
     l->setObjectName(QString::fromLatin1(name));
@@ -35,9 +34,10 @@ void MainWindow::buildStatusBar() {
     datePane->setMinimumWidth(datePane->fontMetrics().horizontalAdvance(datePane->text()) + 16);
   };
   showDate();
-  auto* clock = new QTimer(this);
-  connect(clock, &QTimer::timeout, datePane, showDate);
+  auto* clock = new QTimer(sb);
+  QObject::connect(clock, &QTimer::timeout, datePane, showDate);
   clock->start(60 * 1000);
+  return message;
 }
 
 }  // namespace tess

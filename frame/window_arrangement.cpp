@@ -1,23 +1,21 @@
-// Arranging the child windows of the main window: tiled or cascaded.
+#include "frame/window_arrangement.h"
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
 #include <algorithm>
 
-#include "frame/main_window.h"
+#include "documents/report_document.h"
 
 namespace tess {
 
-bool MainWindow::isFixedSize(const QMdiSubWindow* sub) {
+bool isFixedSize(const QMdiSubWindow* sub) {
   return sub->minimumSize() == sub->maximumSize();
 }
 
-// A window activated while another is maximised is maximised in its place, as the area itself
-// would do, unless it has a fixed size: a fixed-size form then opens over the maximised window
-// with its frame, and the maximised window stays so beneath it.
-void MainWindow::carryMaximised(QMdiSubWindow* sub) {
+void carryMaximised(QMdiArea& mdi, QMdiSubWindow* sub) {
   if (!sub || isFixedSize(sub) || sub->isMaximized()) return;
-  for (QMdiSubWindow* other : mdi_->subWindowList()) {
+  for (QMdiSubWindow* other : mdi.subWindowList()) {
     if (other == sub || other->isHidden() || !other->isMaximized()) continue;
     other->showNormal();
     sub->showMaximized();
@@ -25,13 +23,12 @@ void MainWindow::carryMaximised(QMdiSubWindow* sub) {
   }
 }
 
-// Horizontal: the children one above the other, each the full width; vertical: side by side.
-void MainWindow::tile(Qt::Orientation orientation) {
+void tileWindows(QMdiArea& mdi, Qt::Orientation orientation) {
   QList<QMdiSubWindow*> subs;
-  for (QMdiSubWindow* sub : mdi_->subWindowList(QMdiArea::StackingOrder))
+  for (QMdiSubWindow* sub : mdi.subWindowList(QMdiArea::StackingOrder))
     if (!sub->isHidden() && !sub->isMinimized()) subs << sub;
   if (subs.isEmpty()) return;
-  const QRect area = mdi_->viewport()->rect();
+  const QRect area = mdi.viewport()->rect();
   const int n = static_cast<int>(subs.size());
   for (int i = 0; i < n; ++i) {
     QMdiSubWindow* sub = subs[i];
@@ -50,15 +47,11 @@ void MainWindow::tile(Qt::Orientation orientation) {
   }
 }
 
-// Each window one title bar below and right of the one before, documents at their designed
-// size or as much of it as the area leaves; fixed-size windows and the forms keep their size.
-void MainWindow::cascade() {
+void cascadeWindows(QMdiArea& mdi, int step, QSize document) {
   QList<QMdiSubWindow*> subs;
-  for (QMdiSubWindow* sub : mdi_->subWindowList(QMdiArea::StackingOrder))
+  for (QMdiSubWindow* sub : mdi.subWindowList(QMdiArea::StackingOrder))
     if (!sub->isHidden() && !sub->isMinimized()) subs << sub;
-  const QRect area = mdi_->viewport()->rect();
-  const int step = cascadeStep();
-  const QSize document(twipsToPixels(12585), twipsToPixels(8745));
+  const QRect area = mdi.viewport()->rect();
   for (int i = 0; i < subs.size(); ++i) {
     QMdiSubWindow* sub = subs[i];
     if (sub->isMaximized()) sub->showNormal();
@@ -72,7 +65,7 @@ void MainWindow::cascade() {
     }
     sub->raise();
   }
-  if (!subs.isEmpty()) mdi_->setActiveSubWindow(subs.last());
+  if (!subs.isEmpty()) mdi.setActiveSubWindow(subs.last());
 }
 
 }  // namespace tess

@@ -1,5 +1,7 @@
-// The lists of the open windows: the tab bar at the bottom and the entries of the window menu.
+#include "frame/window_list.h"
+
 #include <QAction>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -10,7 +12,7 @@
 #include <QWidgetAction>
 
 #include "commands/command_dispatcher.h"
-#include "frame/main_window.h"
+#include "documents/report_document.h"
 
 namespace tess {
 
@@ -27,36 +29,36 @@ QString shownTitle(const QWidget& w) {
 
 }  // namespace
 
-void MainWindow::buildTabBar() {
-  auto* tb = new QToolBar(QStringLiteral("文档标签栏"), this);
+WindowList::WindowList(QMainWindow& window, QMdiArea& area, CommandDispatcher& commands)
+    : QObject(&window), area_(area) {
+  auto* tb = new QToolBar(QStringLiteral("文档标签栏"), &window);
   tb->setObjectName(QStringLiteral("bartaskbarBottom"));
   tb->setMovable(false);
-  addToolBar(Qt::BottomToolBarArea, tb);
+  window.addToolBar(Qt::BottomToolBarArea, tb);
   tabBar_ = new QTabBar(tb);
   tabBar_->setObjectName(QStringLiteral("documentTabs"));
   tabBar_->setShape(QTabBar::RoundedSouth);
   tabBar_->setExpanding(false);
   tabBar_->setDrawBase(false);
-  auto* wa = new QWidgetAction(this);
+  auto* wa = new QWidgetAction(&window);
   wa->setDefaultWidget(tabBar_);
-  dispatcher_->adoptAction(QStringLiteral("miTaskbarWindowList"), wa);
+  commands.adoptAction(QStringLiteral("miTaskbarWindowList"), wa);
   tb->addAction(wa);
   connect(tabBar_, &QTabBar::currentChanged, this, [this](int i) {
     if (updatingTabs_ || i < 0) return;
-    if (auto* sub = tabBar_->tabData(i).value<QMdiSubWindow*>()) mdi_->setActiveSubWindow(sub);
+    if (auto* sub = tabBar_->tabData(i).value<QMdiSubWindow*>()) area_.setActiveSubWindow(sub);
   });
 }
 
-// The tab bar lists the visible children; rebuilt after each change, once per event round.
-void MainWindow::refreshWindowLists() {
+void WindowList::refresh() {
   if (refreshPending_) return;
   refreshPending_ = true;
   QTimer::singleShot(0, this, [this] {
     refreshPending_ = false;
     updatingTabs_ = true;
     while (tabBar_->count() > 0) tabBar_->removeTab(0);
-    QMdiSubWindow* current = mdi_->currentSubWindow();
-    for (QMdiSubWindow* sub : mdi_->subWindowList(QMdiArea::CreationOrder)) {
+    QMdiSubWindow* current = area_.currentSubWindow();
+    for (QMdiSubWindow* sub : area_.subWindowList(QMdiArea::CreationOrder)) {
       if (sub->isHidden()) continue;
       const int i = tabBar_->addTab(sub->windowIcon(), shownTitle(*sub));
       tabBar_->setTabData(i, QVariant::fromValue(sub));
@@ -68,18 +70,18 @@ void MainWindow::refreshWindowLists() {
   });
 }
 
-void MainWindow::fillWindowMenu() {
-  QMenu* m = menus_.value(QStringLiteral("mnuWindow"));
-  for (QAction* a : windowListEntries_) {
+void WindowList::fillWindowMenu(QMenu& menu) {
+  QMenu* m = &menu;
+  for (QAction* a : entries_) {
     m->removeAction(a);
     a->deleteLater();
   }
-  windowListEntries_.clear();
+  entries_.clear();
   QList<QMdiSubWindow*> visible;
-  for (QMdiSubWindow* sub : mdi_->subWindowList(QMdiArea::CreationOrder))
+  for (QMdiSubWindow* sub : area_.subWindowList(QMdiArea::CreationOrder))
     if (!sub->isHidden()) visible << sub;
   if (visible.isEmpty()) return;
-  windowListEntries_ << m->addSeparator();
+  entries_ << m->addSeparator();
   for (int i = 0; i < visible.size(); ++i) {
     QMdiSubWindow* sub = visible[i];
     const QString number = i < 9 ? QStringLiteral("&%1 ").arg(i + 1) : QStringLiteral("%1 ").arg(i + 1);
@@ -87,11 +89,11 @@ void MainWindow::fillWindowMenu() {
     if (const auto* d = qobject_cast<const ReportDocument*>(sub->widget()))
       a->setStatusTip(d->fullPathTip());
     a->setCheckable(true);
-    a->setChecked(sub == mdi_->currentSubWindow());
+    a->setChecked(sub == area_.currentSubWindow());
     connect(a, &QAction::triggered, this, [this, sub = QPointer<QMdiSubWindow>(sub)] {
-      if (sub) mdi_->setActiveSubWindow(sub);
+      if (sub) area_.setActiveSubWindow(sub);
     });
-    windowListEntries_ << a;
+    entries_ << a;
   }
 }
 

@@ -18,6 +18,7 @@
 #include "documents/recent_files.h"
 #include "frame/chinese_desktop.h"
 #include "frame/desktop_tools.h"
+#include "frame/format_boxes.h"
 #include "frame/main_window.h"
 #include "tests/support/gui_test_environment.h"
 

@@ -1,15 +1,18 @@
-// The font name and size boxes of the format bar.
+#include "frame/format_boxes.h"
+
+#include <QAction>
 #include <QComboBox>
 #include <QFontDatabase>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QRegularExpression>
 #include <QSignalBlocker>
+#include <QTextCursor>
 #include <QWidgetAction>
 
 #include "commands/command_dispatcher.h"
 #include "documents/document_commands.h"
-#include "frame/main_window.h"
+#include "documents/report_document.h"
+#include "documents/selection_format.h"
+#include "frame/format_combo.h"
 #include "options/option_store.h"
 
 namespace tess {
@@ -26,47 +29,13 @@ QStringList fontFamilyNames(const QStringList& families) {
   return names;
 }
 
-namespace {
-
-// An editable combo of the format bar: tells when its list is about to open, and takes the
-// Enter key itself (a number in the size combo applies it; nothing else happens on Enter).
-class FormatCombo : public QComboBox {
- public:
-  std::function<void()> aboutToPopup;
-  std::function<void(const QString&)> enterPressed;
-
-  explicit FormatCombo(QWidget* parent) : QComboBox(parent) {
-    setEditable(true);
-    setInsertPolicy(QComboBox::NoInsert);
-    lineEdit()->installEventFilter(this);
-  }
-
-  void showPopup() override {
-    if (aboutToPopup) aboutToPopup();
-    QComboBox::showPopup();
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* e) override {
-    if (watched == lineEdit() && e->type() == QEvent::KeyPress) {
-      const int key = static_cast<QKeyEvent*>(e)->key();
-      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if (enterPressed) enterPressed(currentText());
-        return true;
-      }
-    }
-    return QComboBox::eventFilter(watched, e);
-  }
-};
-
-}  // namespace
-
-void MainWindow::buildFormatCombos() {
-  auto* nameCombo = new FormatCombo(this);
+FormatBoxes::FormatBoxes(QWidget& owner, CommandDispatcher& commands)
+    : QObject(&owner), commands_(commands) {
+  auto* nameCombo = new FormatCombo(&owner);
   nameCombo->setObjectName(QStringLiteral("fontNameCombo"));
   nameCombo->setMinimumContentsLength(12);
   nameCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  auto* sizeCombo = new FormatCombo(this);
+  auto* sizeCombo = new FormatCombo(&owner);
   sizeCombo->setObjectName(QStringLiteral("fontSizeCombo"));
   sizeCombo->addItems(fontSizeList());
   sizeCombo->setMaxVisibleItems(16);
@@ -79,44 +48,62 @@ void MainWindow::buildFormatCombos() {
   sizeCombo->enterPressed = [this](const QString& text) {
     bool numeric = false;
     text.trimmed().toDouble(&numeric);
-    if (numeric) applyComboFontSize(text);
+    if (numeric) applyFontSize(text);
   };
   connect(nameCombo, &QComboBox::textActivated, this, [this](const QString& name) {
-    if (ReportDocument* d = activeDocument()) {
+    if (ReportDocument* d = commands_.activeDocument()) {
       doc::setFontName(*d, name);
       d->editor()->setFocus();
     }
   });
-  connect(sizeCombo, &QComboBox::textActivated, this, &MainWindow::applyComboFontSize);
-  fontNameCombo_ = nameCombo;
-  fontSizeCombo_ = sizeCombo;
+  connect(sizeCombo, &QComboBox::textActivated, this, &FormatBoxes::applyFontSize);
+  name_ = nameCombo;
+  size_ = sizeCombo;
 
   for (auto [key, combo] : {std::pair{"miFoFontName", static_cast<QComboBox*>(nameCombo)},
                             std::pair{"miFoFontSize", static_cast<QComboBox*>(sizeCombo)}}) {
-    auto* wa = new QWidgetAction(this);
+    auto* wa = new QWidgetAction(&owner);
     wa->setDefaultWidget(combo);
-    dispatcher_->adoptAction(QString::fromLatin1(key), wa);
+    commands_.adoptAction(QString::fromLatin1(key), wa);
   }
 }
 
-void MainWindow::applyComboFontSize(const QString& text) {
-  if (ReportDocument* d = activeDocument()) {
+QComboBox* FormatBoxes::nameBox() const { return name_; }
+QComboBox* FormatBoxes::sizeBox() const { return size_; }
+
+void FormatBoxes::applyFontSize(const QString& text) {
+  if (ReportDocument* d = commands_.activeDocument()) {
     doc::setFontSizeText(*d, text);
     d->editor()->setFocus();
   }
 }
 
-void MainWindow::fillFontList() {
+void FormatBoxes::fillFontList() {
   if (fontListFilled_) return;
   // Filling the list must not change the name the box shows.
-  const QString shown = fontNameCombo_->currentText();
+  const QString shown = name_->currentText();
   {
-    const QSignalBlocker quiet(fontNameCombo_);
-    fontNameCombo_->addItems(fontFamilyNames(QFontDatabase::families()));
-    fontNameCombo_->setCurrentIndex(-1);
-    fontNameCombo_->setEditText(shown);
+    const QSignalBlocker quiet(name_);
+    name_->addItems(fontFamilyNames(QFontDatabase::families()));
+    name_->setCurrentIndex(-1);
+    name_->setEditText(shown);
   }
   fontListFilled_ = true;
+}
+
+void FormatBoxes::follow(const QTextCursor& cursor) {
+  const SelectionFormat f = selectionFormat(cursor);
+  const auto tick = [this](const char* key, bool on) {
+    commands_.action(QString::fromLatin1(key))->setChecked(on);
+  };
+  tick("miFoBold", f.bold.value_or(true));
+  tick("miFoItalic", f.italic.value_or(true));
+  tick("miFoUnderline", f.underline.value_or(true));
+  tick("miFoLeft", f.alignment == Alignment::Left);
+  tick("miFoCenter", f.alignment == Alignment::Center);
+  tick("miFoRight", f.alignment == Alignment::Right);
+  if (f.fontName) name_->setEditText(*f.fontName);
+  if (f.pointSize) size_->setEditText(pointsToFontSizeName(pointsText(*f.pointSize)));
 }
 
 }  // namespace tess
