@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <nlohmann/json.hpp>
 
@@ -26,6 +25,7 @@
 #include "cli/read_problem.h"
 #include "io/atomic_file.h"
 #include "io/native_path.h"
+#include "options/program_folder.h"
 
 namespace {
 
@@ -71,12 +71,13 @@ struct Options {
   std::optional<std::string> predictor;
 };
 
-QString programFolder() {
-  QCoreApplication::setApplicationName(QStringLiteral("Tessarimbolux"));
-  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+// A file or folder in the desktop program's folder, which is named after the program.
+QString inProgramFolder(const QString& relative) {
+  QCoreApplication::setApplicationName(QString::fromLatin1(tess::kApplicationName));
+  return tess::programFilePath(relative);
 }
-QString defaultDatabase() { return QDir(programFolder()).filePath(QString::fromLatin1(tess::cases::kIndexFileName)); }
-QString defaultFolder() { return QDir(programFolder()).filePath(QStringLiteral("保存命例")); }
+QString defaultDatabase() { return inProgramFolder(QString::fromLatin1(tess::cases::kIndexFileName)); }
+QString defaultFolder() { return inProgramFolder(QString::fromUtf8(tess::kCaseFolder)); }
 
 std::string savedText(qint64 ms) {
   return QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();

@@ -38,7 +38,7 @@ set(TESS_USES_reverse/ui reverse qtbridge)
 set(TESS_USES_cases/ui cases qtbridge)
 set(TESS_USES_details/ui details qtbridge io)
 set(TESS_USES_app birthform board/ui reverse/ui cases/ui details/ui documents/files)
-set(TESS_USES_cli board reverse io rtf control cases)
+set(TESS_USES_cli board reverse io rtf control cases options)
 
 # The room of each library and program.
 set(TESS_TARGET_ROOMS

@@ -10,6 +10,7 @@
 
 #include "frame/chinese_desktop.h"
 #include "frame/tool_icons.h"
+#include "options/program_folder.h"
 #include "tessarimbolux_version.h"
 
 namespace tess {
@@ -45,7 +46,7 @@ extern "C" void onGraceOver(int) {
 }  // namespace
 
 void setApplicationIdentity() {
-  QCoreApplication::setApplicationName(QStringLiteral("Tessarimbolux"));
+  QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationName));
   QCoreApplication::setApplicationVersion(QStringLiteral(TESSARIMBOLUX_VERSION));
 }
 

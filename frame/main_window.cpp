@@ -146,7 +146,7 @@ void MainWindow::wireCommands() {
   d.setHandler(QStringLiteral("miWCascade"), [this] { cascade(); });
   d.setHandler(QStringLiteral("miHAbout"), [this] { showAbout(); });
   d.setIndexHandler(QStringLiteral("miWmingli"), [this](int n) {
-    openFolderEntry(QStringLiteral("保存命例"), caseFiles_, n);
+    openFolderEntry(QString::fromUtf8(kCaseFolder), caseFiles_, n);
   });
   d.setIndexHandler(QStringLiteral("miWKnowledge"), [this](int n) {
     openFolderEntry(QStringLiteral("命理知识"), knowledgeFiles_, n);
@@ -541,7 +541,7 @@ void MainWindow::buildFolderMenus() {
   };
   build(QStringLiteral("命理知识"), QStringLiteral(".txt"), QStringLiteral("mnuKnowledge"),
         QStringLiteral("miWKnowledge"), knowledgeFiles_);
-  build(QStringLiteral("保存命例"), QStringLiteral(".rtf"), QStringLiteral("mnuMingli"),
+  build(QString::fromUtf8(kCaseFolder), QStringLiteral(".rtf"), QStringLiteral("mnuMingli"),
         QStringLiteral("miWmingli"), caseFiles_);
 }
 

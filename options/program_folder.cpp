@@ -41,7 +41,7 @@ bool ensureProgramFolder() {
   // Every start: a shipped text that is missing (a folder made by an older version, a text
   // removed by accident) arrives; one the user has is never overwritten.
   bool ok = copyShippedTree(folder);
-  const QString cases = QDir(folder).filePath(QStringLiteral("保存命例"));
+  const QString cases = QDir(folder).filePath(QString::fromUtf8(kCaseFolder));
   if (!QFileInfo::exists(cases)) ok = QDir().mkpath(cases) && ok;
   return ok;
 }

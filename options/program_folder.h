@@ -7,7 +7,12 @@
 namespace tess {
 
 inline constexpr char kShippedDataRoot[] = ":/program";
+// The application name, which names the program folder (QStandardPaths::AppDataLocation).
+inline constexpr char kApplicationName[] = "Tessarimbolux";
+// The case library's folder inside the program folder.
+inline constexpr char kCaseFolder[] = "保存命例";
 
+// The program folder of the application named kApplicationName (set by the program at start).
 QString programFolder();
 QString programFilePath(const QString& relative);  // a path inside the program folder
 

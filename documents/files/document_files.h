@@ -35,7 +35,6 @@ inline constexpr char kSaveAsTitle[] = "另存为...";
 inline constexpr char kPrintTitle[] = "Print";
 // The document filter of the open and save dialogs.
 inline constexpr char kDocumentFilter[] = "word文件(*.rtf);;文本文件 (*.txt)";
-inline constexpr char kCaseFolder[] = "保存命例";
 inline constexpr char kUpdateHistoryFile[] = "历次更新.rtf";
 inline constexpr char kQuestionsFile[] = "问题反馈.txt";
 inline constexpr char kInstructionsFile[] = "软件使用说明.txt";
