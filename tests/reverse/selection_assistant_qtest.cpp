@@ -3,6 +3,7 @@
 #include <QStandardPaths>
 #include <QTextCursor>
 #include <QtTest>
+#include <stdexcept>
 
 #include "calendar/datetime.h"
 #include "documents/report_document.h"
@@ -62,6 +63,20 @@ class SelectionAssistantTest : public QObject {
     tess::assistSelection(selected, &form, [&](const QString& text) { shown = text; });
     QCOMPARE(shown, status);
     QCOMPARE(form.calls, calls);
+  }
+
+  // A form that fails is reported, and the assistant goes on.
+  void aFailingHelpIsLogged() {
+    struct FailingForm : RecordingForm {
+      void setCalendarValue(double) override { throw std::out_of_range("no such day on the calendar"); }
+    } form;
+    QTest::ignoreMessage(QtWarningMsg,
+                         "Selection assistant: moving the calendar failed: no such day on the calendar");
+    QString shown = kBefore;
+    tess::assistSelection(QStringLiteral("2013-2-17"), &form, [&](const QString& text) { shown = text; });
+    QCOMPARE(shown, kBefore);
+    tess::assistSelection(QStringLiteral("庚"), &form, [&](const QString& text) { shown = text; });
+    QCOMPARE(shown, kGeng);
   }
 
   void withoutAFormOnlyTheStatusIsHelped() {
