@@ -2,11 +2,9 @@
 #include <QApplication>
 
 #include "app/window_wiring.h"
-#include "documents/files/document_files.h"
 #include "frame/app_setup.h"
 #include "frame/command_line.h"
 #include "frame/main_window.h"
-#include "frame/selection_assistant.h"
 #include "options/program_folder.h"
 #include "places/city_index.h"
 
@@ -21,11 +19,7 @@ int main(int argc, char* argv[]) {
   tess::ensureProgramFolder();
 
   tess::MainWindow window;
-  auto* files = new tess::DocumentFiles(window);  // owned by the window
-  files->install();
-  window.startUp(tess::childWindows());
-  tess::installSelectionAssistant(window);
-  tess::wireCaseLibrary(window, *files);
+  tess::wireProgramWindows(window);
   tess::closeOnTerminationSignal(&window);
   window.openWhenStarted(commandLine.files);
   window.show();

@@ -18,6 +18,7 @@
 #include "commands/command_dispatcher.h"
 #include "details/ui/details_window.h"
 #include "documents/files/document_files.h"
+#include "frame/selection_assistant.h"
 #include "options/option_store.h"
 #include "options/program_folder.h"
 #include "qtbridge/qt_dates.h"
@@ -38,7 +39,6 @@ void showOnBoard(MainWindow& window, BirthDataForm& form, const ChartRequest& re
   window.showAnalysisBoard();
 }
 
-constexpr char kDetailsKey[] = "miVDetails";
 
 DetailsWindow* detailsWindow(MainWindow& window) {
   return window.findChild<DetailsWindow*>(QStringLiteral("专业细盘"));
@@ -92,7 +92,7 @@ void placeDetails(MainWindow& window, DetailsWindow& details) {
 
 void wireDetailsWindow(MainWindow& window, BirthDataForm& form) {
   CommandDispatcher& commands = window.commands();
-  const QString key = QString::fromLatin1(kDetailsKey);
+  const Command key = Command::ViewDetails;
   commands.action(key)->setEnabled(false);  // until the first cast
   commands.setHandler(key, [&window] {
     if (DetailsWindow* details = detailsWindow(window)) showDetails(window, *details, true);
@@ -187,6 +187,15 @@ void wireCaseLibrary(MainWindow& window, DocumentFiles& files) {
     caseMenu->insertAction(first, openLibrary);
     caseMenu->insertSeparator(first);
   }
+}
+
+DocumentFiles& wireProgramWindows(MainWindow& window) {
+  auto* files = new DocumentFiles(window);  // owned by the window
+  files->install();
+  window.startUp(childWindows());
+  installSelectionAssistant(window);
+  wireCaseLibrary(window, *files);
+  return *files;
 }
 
 MainWindow::ChildFactories childWindows() {

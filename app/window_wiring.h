@@ -12,6 +12,11 @@ class AnalysisBoard;
 class BirthDataForm;
 class DocumentFiles;
 
+// The program's windows as it starts them: the file commands (returned; the window owns them),
+// the birth-data form, the reverse lookup and the analysis board, the selection assistant and
+// the case library.
+DocumentFiles& wireProgramWindows(MainWindow& window);
+
 // The birth-data form, the reverse lookup and the analysis board, wired together.
 MainWindow::ChildFactories childWindows();
 

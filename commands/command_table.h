@@ -4,9 +4,12 @@
 #include <span>
 #include <string_view>
 
+#include "commands/command_keys.h"
+
 namespace tess {
 
 struct CommandInfo {
+  Command command;
   std::string_view key;
   std::string_view caption;      // menu caption
   std::string_view tooltip;

@@ -43,12 +43,12 @@ CommandBars buildCommandBars(QMainWindow& window, CommandDispatcher& commands) {
     bars.menus.insert(qText(band.key), m);
   }
   for (const MenuTitle& t : menuBarTitles()) bars.menus.value(qText(t.popupKey))->setTitle(qText(t.title));
-  commands.adoptAction(QStringLiteral("miWmingli"), bars.menus.value(QStringLiteral("mnuMingli"))->menuAction());
-  commands.adoptAction(QStringLiteral("miWKnowledge"),
+  commands.adoptAction(Command::WindowCases, bars.menus.value(QStringLiteral("mnuMingli"))->menuAction());
+  commands.adoptAction(Command::WindowKnowledge,
                            bars.menus.value(QStringLiteral("mnuKnowledge"))->menuAction());
-  commands.adoptAction(QStringLiteral("miFRecent"), bars.menus.value(QStringLiteral("mnuRecent"))->menuAction());
+  commands.adoptAction(Command::FileRecent, bars.menus.value(QStringLiteral("mnuRecent"))->menuAction());
   for (const CommandInfo& c : commandTable()) {
-    QAction* a = commands.action(qText(c.key));
+    QAction* a = commands.action(c.command);
     describe(a, c);
     // A combo on a bar shows its action's tips itself.
     const auto* tool = qobject_cast<QWidgetAction*>(a);
@@ -57,7 +57,7 @@ CommandBars buildCommandBars(QMainWindow& window, CommandDispatcher& commands) {
       combo->setStatusTip(a->statusTip());
     }
   }
-  commands.action(QStringLiteral("miWWindowList"))->setVisible(false);  // anchor of the list
+  commands.action(Command::WindowList)->setVisible(false);  // anchor of the list
 
   QMenuBar* bar = window.menuBar();
   bar->setObjectName(QStringLiteral("mnuMain"));
@@ -95,12 +95,12 @@ CommandBars buildCommandBars(QMainWindow& window, CommandDispatcher& commands) {
   }
   // The folder tools open their popups at once, like menu entries.
   QToolBar* standard = bars.toolBars.value(QStringLiteral("barStandard"));
-  for (const char* key : {"miWmingli", "miWKnowledge"}) {
-    if (auto* b = qobject_cast<QToolButton*>(standard->widgetForAction(commands.action(QString::fromLatin1(key)))))
+  for (const Command key : {Command::WindowCases, Command::WindowKnowledge}) {
+    if (auto* b = qobject_cast<QToolButton*>(standard->widgetForAction(commands.action(key))))
       b->setPopupMode(QToolButton::InstantPopup);
   }
-  for (const char* key : {"miVStandardToolbar", "miVFormatToolbar", "miVStatusBar"})
-    commands.action(QString::fromLatin1(key))->setChecked(true);
+  for (const Command key : {Command::ViewStandardBar, Command::ViewFormatBar, Command::ViewStatusBar})
+    commands.action(key)->setChecked(true);
   return bars;
 }
 

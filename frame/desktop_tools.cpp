@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <array>
 
+#include "commands/command_keys.h"
 #include "frame/tool_icons.h"
 
 namespace tess {
@@ -13,44 +14,45 @@ namespace {
 
 using SK = QKeySequence::StandardKey;
 
-constexpr std::array<DesktopTool, 30> kTools{{
-    {"miFNew", "document-new", SK::New},
-    {"miFOpen", "document-open", SK::Open},
-    {"miFSave", "document-save", SK::Save},
-    {"miFSaveAs", "document-save-as", SK::SaveAs},
-    {"miFPrint", "document-print", SK::Print},
-    {"miFPrintPreview", "document-print-preview", SK::UnknownKey},
-    {"miFExportPdf", "document-export", SK::UnknownKey},
-    {"miFExit", "application-exit", SK::Quit},
-    {"miEUndo", "edit-undo", SK::Undo},
-    {"miERedo", "edit-redo", SK::Redo},
-    {"miECut", "edit-cut", SK::Cut},
-    {"miECopy", "edit-copy", SK::Copy},
-    {"miEPaste", "edit-paste", SK::Paste},
-    {"miEClear", "edit-delete", SK::UnknownKey},
-    {"miESelectAll", "edit-select-all", SK::SelectAll},
-    {"miIPicture", "insert-image", SK::UnknownKey},
-    {"miFoFont", "preferences-desktop-font", SK::UnknownKey},
-    {"miFoBold", "format-text-bold", SK::Bold},
-    {"miFoItalic", "format-text-italic", SK::Italic},
-    {"miFoUnderline", "format-text-underline", SK::Underline},
-    {"miFoLeft", "format-justify-left", SK::UnknownKey},
-    {"miFoCenter", "format-justify-center", SK::UnknownKey},
-    {"miFoRight", "format-justify-right", SK::UnknownKey},
-    {"miWNew", "window-new", SK::UnknownKey},
-    {"miVOptions", "preferences-system", SK::Preferences},
-    {"miHInstructions", "help-contents", SK::HelpContents},
-    {"miHQuestionF", "help-faq", SK::UnknownKey},
-    {"miHAbout", "help-about", SK::UnknownKey},
-    {"miFRecentClear", "edit-clear", SK::UnknownKey},
-    {"miVBoard", nullptr, SK::UnknownKey},
+constexpr std::array<DesktopTool, 29> kTools{{
+    {Command::FileNew, "document-new", SK::New},
+    {Command::FileOpen, "document-open", SK::Open},
+    {Command::FileSave, "document-save", SK::Save},
+    {Command::FileSaveAs, "document-save-as", SK::SaveAs},
+    {Command::FilePrint, "document-print", SK::Print},
+    {Command::FilePrintPreview, "document-print-preview", SK::UnknownKey},
+    {Command::FileExportPdf, "document-export", SK::UnknownKey},
+    {Command::FileExit, "application-exit", SK::Quit},
+    {Command::EditUndo, "edit-undo", SK::Undo},
+    {Command::EditRedo, "edit-redo", SK::Redo},
+    {Command::EditCut, "edit-cut", SK::Cut},
+    {Command::EditCopy, "edit-copy", SK::Copy},
+    {Command::EditPaste, "edit-paste", SK::Paste},
+    {Command::EditClear, "edit-delete", SK::UnknownKey},
+    {Command::EditSelectAll, "edit-select-all", SK::SelectAll},
+    {Command::InsertPicture, "insert-image", SK::UnknownKey},
+    {Command::FormatFont, "preferences-desktop-font", SK::UnknownKey},
+    {Command::FormatBold, "format-text-bold", SK::Bold},
+    {Command::FormatItalic, "format-text-italic", SK::Italic},
+    {Command::FormatUnderline, "format-text-underline", SK::Underline},
+    {Command::FormatLeft, "format-justify-left", SK::UnknownKey},
+    {Command::FormatCenter, "format-justify-center", SK::UnknownKey},
+    {Command::FormatRight, "format-justify-right", SK::UnknownKey},
+    {Command::WindowNew, "window-new", SK::UnknownKey},
+    {Command::ViewOptions, "preferences-system", SK::Preferences},
+    {Command::HelpInstructions, "help-contents", SK::HelpContents},
+    {Command::HelpQuestions, "help-faq", SK::UnknownKey},
+    {Command::HelpAbout, "help-about", SK::UnknownKey},
+    {Command::ViewBoard, nullptr, SK::UnknownKey},
 }};
 
 }  // namespace
 
 const DesktopTool* findDesktopTool(const QString& key) {
-  for (const DesktopTool& t : kTools)
-    if (key == QLatin1String(t.key)) return &t;
+  for (const DesktopTool& t : kTools) {
+    const std::string_view k = keyOf(t.command);
+    if (key == QLatin1String(k.data(), static_cast<qsizetype>(k.size()))) return &t;
+  }
   return nullptr;
 }
 

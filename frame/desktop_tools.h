@@ -6,12 +6,14 @@
 #include <QString>
 #include <string_view>
 
+#include "commands/command_keys.h"
+
 class QAction;
 
 namespace tess {
 
 struct DesktopTool {
-  const char* key;
+  Command command;
   const char* themeIcon;  // freedesktop standard icon name; nullptr: none
   QKeySequence::StandardKey shortcut;
 };

@@ -60,11 +60,11 @@ FormatBoxes::FormatBoxes(QWidget& owner, CommandDispatcher& commands)
   name_ = nameCombo;
   size_ = sizeCombo;
 
-  for (auto [key, combo] : {std::pair{"miFoFontName", static_cast<QComboBox*>(nameCombo)},
-                            std::pair{"miFoFontSize", static_cast<QComboBox*>(sizeCombo)}}) {
+  for (auto [key, combo] : {std::pair{Command::FormatFontName, static_cast<QComboBox*>(nameCombo)},
+                            std::pair{Command::FormatFontSize, static_cast<QComboBox*>(sizeCombo)}}) {
     auto* wa = new QWidgetAction(&owner);
     wa->setDefaultWidget(combo);
-    commands_.adoptAction(QString::fromLatin1(key), wa);
+    commands_.adoptAction(key, wa);
   }
 }
 
@@ -93,15 +93,13 @@ void FormatBoxes::fillFontList() {
 
 void FormatBoxes::follow(const QTextCursor& cursor) {
   const SelectionFormat f = selectionFormat(cursor);
-  const auto tick = [this](const char* key, bool on) {
-    commands_.action(QString::fromLatin1(key))->setChecked(on);
-  };
-  tick("miFoBold", f.bold.value_or(true));
-  tick("miFoItalic", f.italic.value_or(true));
-  tick("miFoUnderline", f.underline.value_or(true));
-  tick("miFoLeft", f.alignment == Alignment::Left);
-  tick("miFoCenter", f.alignment == Alignment::Center);
-  tick("miFoRight", f.alignment == Alignment::Right);
+  const auto tick = [this](Command key, bool on) { commands_.action(key)->setChecked(on); };
+  tick(Command::FormatBold, f.bold.value_or(true));
+  tick(Command::FormatItalic, f.italic.value_or(true));
+  tick(Command::FormatUnderline, f.underline.value_or(true));
+  tick(Command::FormatLeft, f.alignment == Alignment::Left);
+  tick(Command::FormatCenter, f.alignment == Alignment::Center);
+  tick(Command::FormatRight, f.alignment == Alignment::Right);
   if (f.fontName) name_->setEditText(*f.fontName);
   if (f.pointSize) size_->setEditText(pointsToFontSizeName(pointsText(*f.pointSize)));
 }

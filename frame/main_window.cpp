@@ -113,7 +113,7 @@ int MainWindow::twipsToPixels(int twips) const {
 
 // ---------------------------------------------------------------- commands
 
-void MainWindow::toggleBand(QWidget* band, const QString& key) {
+void MainWindow::toggleBand(QWidget* band, Command key) {
   const bool show = band->isHidden();
   band->setVisible(show);
   dispatcher_->action(key)->setChecked(show);
@@ -121,37 +121,37 @@ void MainWindow::toggleBand(QWidget* band, const QString& key) {
 
 void MainWindow::wireCommands() {
   CommandDispatcher& d = *dispatcher_;
-  d.setHandler(QStringLiteral("miFNew"), [this] { loadNewDoc(); });
-  d.setHandler(QStringLiteral("miWNew"), [this] { loadNewDoc(); });
-  d.setHandler(QStringLiteral("miFExit"), [this] { close(); });
-  d.setHandler(QStringLiteral("miVWnl"), [this] { toggleChild(birthDataForm_, QStringLiteral("miVWnl")); });
-  d.setHandler(QStringLiteral("miVFtbz"), [this] { toggleChild(reverseLookup(), QStringLiteral("miVFtbz")); });
-  d.setHandler(QStringLiteral("miVBoard"), [this] {
+  d.setHandler(Command::FileNew, [this] { loadNewDoc(); });
+  d.setHandler(Command::WindowNew, [this] { loadNewDoc(); });
+  d.setHandler(Command::FileExit, [this] { close(); });
+  d.setHandler(Command::ViewBirthForm, [this] { toggleChild(birthDataForm_, Command::ViewBirthForm); });
+  d.setHandler(Command::ViewReverseLookup, [this] { toggleChild(reverseLookup(), Command::ViewReverseLookup); });
+  d.setHandler(Command::ViewBoard, [this] {
     QMdiSubWindow* sub = analysisBoard() ? subWindowOf(analysisBoard_) : nullptr;
-    if (!sub || !dispatcher_->action(QStringLiteral("miVBoard"))->isEnabled()) return;
+    if (!sub || !dispatcher_->action(Command::ViewBoard)->isEnabled()) return;
     if (sub->isHidden()) showAnalysisBoard();
-    else toggleChild(analysisBoard_, QStringLiteral("miVBoard"));
+    else toggleChild(analysisBoard_, Command::ViewBoard);
   });
-  d.setHandler(QStringLiteral("miVStandardToolbar"), [this] {
-    toggleBand(bars_.toolBars.value(QStringLiteral("barStandard")), QStringLiteral("miVStandardToolbar"));
+  d.setHandler(Command::ViewStandardBar, [this] {
+    toggleBand(bars_.toolBars.value(QStringLiteral("barStandard")), Command::ViewStandardBar);
   });
-  d.setHandler(QStringLiteral("miVFormatToolbar"), [this] {
-    toggleBand(bars_.toolBars.value(QStringLiteral("barFormat")), QStringLiteral("miVFormatToolbar"));
+  d.setHandler(Command::ViewFormatBar, [this] {
+    toggleBand(bars_.toolBars.value(QStringLiteral("barFormat")), Command::ViewFormatBar);
   });
-  d.setHandler(QStringLiteral("miVStatusBar"),
-               [this] { toggleBand(statusBar(), QStringLiteral("miVStatusBar")); });
-  d.setHandler(QStringLiteral("miVOptions"), [this] { showOptions(); });
-  d.setHandler(QStringLiteral("miWTileH"), [this] { tileWindows(*mdi_, Qt::Horizontal); });
-  d.setHandler(QStringLiteral("miWTileV"), [this] { tileWindows(*mdi_, Qt::Vertical); });
-  d.setHandler(QStringLiteral("miWCascade"), [this] { cascade(); });
-  d.setHandler(QStringLiteral("miHAbout"), [this] { showAbout(); });
-  d.setIndexHandler(QStringLiteral("miWmingli"), [this](int n) {
+  d.setHandler(Command::ViewStatusBar,
+               [this] { toggleBand(statusBar(), Command::ViewStatusBar); });
+  d.setHandler(Command::ViewOptions, [this] { showOptions(); });
+  d.setHandler(Command::WindowTileHorizontal, [this] { tileWindows(*mdi_, Qt::Horizontal); });
+  d.setHandler(Command::WindowTileVertical, [this] { tileWindows(*mdi_, Qt::Vertical); });
+  d.setHandler(Command::WindowCascade, [this] { cascade(); });
+  d.setHandler(Command::HelpAbout, [this] { showAbout(); });
+  d.setIndexHandler(CommandFamily::SavedCases, [this](int n) {
     openFolderEntry(QString::fromUtf8(kCaseFolder), caseFiles_, n);
   });
-  d.setIndexHandler(QStringLiteral("miWKnowledge"), [this](int n) {
+  d.setIndexHandler(CommandFamily::KnowledgeTexts, [this](int n) {
     openFolderEntry(QStringLiteral("命理知识"), knowledgeFiles_, n);
   });
-  d.setIndexHandler(QStringLiteral("miliuNian"), [this](int n) {
+  d.setIndexHandler(CommandFamily::MonthsOfYear, [this](int n) {
     if (!pointedYear_ || !moveCalendar_) return;
     if (const auto t = monthMenuTarget(pointedYear_(), n)) moveCalendar_(QDate(t->year, t->month, 1));
   });
@@ -159,29 +159,29 @@ void MainWindow::wireCommands() {
 
 void MainWindow::wireDocumentCommands() {
   CommandDispatcher& d = *dispatcher_;
-  const auto on = [&d](const char* key, CommandDispatcher::DocumentHandler h) {
-    d.setDocumentHandler(QString::fromLatin1(key), std::move(h));
+  const auto on = [&d](Command command, CommandDispatcher::DocumentHandler h) {
+    d.setDocumentHandler(command, std::move(h));
   };
-  on("miEUndo", [](ReportDocument& r) { r.editor()->undo(); });
-  on("miERedo", [](ReportDocument& r) { r.editor()->redo(); });
-  on("miECut", doc::cut);
-  on("miECopy", doc::copy);
-  on("miEPaste", doc::paste);
-  on("miEClear", doc::clear);
-  on("miESelectAll", doc::selectAll);
-  on("miIDate", [](ReportDocument& r) { doc::insertDate(r, QDate::currentDate()); });
-  on("miITime", [](ReportDocument& r) { doc::insertTime(r, QTime::currentTime()); });
-  on("miIPicture", [this](ReportDocument& r) { doc::insertPicture(r, this); });
-  on("miFoFont", [this](ReportDocument& r) { doc::chooseFont(r, this); });
-  on("miFoBold", [this](ReportDocument& r) { doc::toggleBold(r); onSelectionChanged(&r); });
-  on("miFoItalic", [this](ReportDocument& r) { doc::toggleItalic(r); onSelectionChanged(&r); });
-  on("miFoUnderline", [this](ReportDocument& r) { doc::toggleUnderline(r); onSelectionChanged(&r); });
-  on("miFoWordFontColor", [this](ReportDocument& r) { doc::chooseTextColor(r, this); });
-  on("miFoLeft", [this](ReportDocument& r) { doc::setAlignment(r, Alignment::Left); onSelectionChanged(&r); });
-  on("miFoCenter", [this](ReportDocument& r) { doc::setAlignment(r, Alignment::Center); onSelectionChanged(&r); });
-  on("miFoRight", [this](ReportDocument& r) { doc::setAlignment(r, Alignment::Right); onSelectionChanged(&r); });
-  on("miFoFrontColor", [this](ReportDocument& r) { doc::chooseForeground(r, this); });
-  on("miFoBackColor", [this](ReportDocument& r) { doc::chooseBackground(r, this); });
+  on(Command::EditUndo, [](ReportDocument& r) { r.editor()->undo(); });
+  on(Command::EditRedo, [](ReportDocument& r) { r.editor()->redo(); });
+  on(Command::EditCut, doc::cut);
+  on(Command::EditCopy, doc::copy);
+  on(Command::EditPaste, doc::paste);
+  on(Command::EditClear, doc::clear);
+  on(Command::EditSelectAll, doc::selectAll);
+  on(Command::InsertDate, [](ReportDocument& r) { doc::insertDate(r, QDate::currentDate()); });
+  on(Command::InsertTime, [](ReportDocument& r) { doc::insertTime(r, QTime::currentTime()); });
+  on(Command::InsertPicture, [this](ReportDocument& r) { doc::insertPicture(r, this); });
+  on(Command::FormatFont, [this](ReportDocument& r) { doc::chooseFont(r, this); });
+  on(Command::FormatBold, [this](ReportDocument& r) { doc::toggleBold(r); onSelectionChanged(&r); });
+  on(Command::FormatItalic, [this](ReportDocument& r) { doc::toggleItalic(r); onSelectionChanged(&r); });
+  on(Command::FormatUnderline, [this](ReportDocument& r) { doc::toggleUnderline(r); onSelectionChanged(&r); });
+  on(Command::FormatTextColor, [this](ReportDocument& r) { doc::chooseTextColor(r, this); });
+  on(Command::FormatLeft, [this](ReportDocument& r) { doc::setAlignment(r, Alignment::Left); onSelectionChanged(&r); });
+  on(Command::FormatCenter, [this](ReportDocument& r) { doc::setAlignment(r, Alignment::Center); onSelectionChanged(&r); });
+  on(Command::FormatRight, [this](ReportDocument& r) { doc::setAlignment(r, Alignment::Right); onSelectionChanged(&r); });
+  on(Command::FormatForeground, [this](ReportDocument& r) { doc::chooseForeground(r, this); });
+  on(Command::FormatBackground, [this](ReportDocument& r) { doc::chooseBackground(r, this); });
 }
 
 // ---------------------------------------------------------------- start-up
@@ -196,15 +196,15 @@ void MainWindow::startUp(const ChildFactories& factories) {
       sub->setGeometry(0, 0, twipsToPixels(5640), twipsToPixels(7050));
       birthDataForm_->show();
       sub->show();
-      dispatcher_->action(QStringLiteral("miVWnl"))->setChecked(true);
+      dispatcher_->action(Command::ViewBirthForm)->setChecked(true);
     }
   }
 
   // The reverse lookup, the about box and the analysis board are not on the first screen: each
   // is made on its first use, or at the first idle moment after the window is on screen.
   deferredFactories_ = factories;
-  dispatcher_->action(QStringLiteral("miVFtbz"))->setChecked(false);
-  dispatcher_->action(QStringLiteral("miVBoard"))->setEnabled(false);  // until the first cast
+  dispatcher_->action(Command::ViewReverseLookup)->setChecked(false);
+  dispatcher_->action(Command::ViewBoard)->setEnabled(false);  // until the first cast
 
   buildFolderMenus();
   startedUp_ = true;
@@ -220,7 +220,7 @@ bool MainWindow::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate && startedUp_ && !firstActivationDone_) {
     firstActivationDone_ = true;
     QTimer::singleShot(0, this, [this] {
-      dispatcher_->dispatch(QStringLiteral("miHupdate"));
+      dispatcher_->dispatch(Command::HelpUpdates);
       openPendingFiles();
     });
     QTimer::singleShot(kIdleLoadDelayMs, this, [this] { loadDeferredChildren(); });
@@ -303,11 +303,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
           e->ignore();
           sub->hide();
           if (sub->widget() == birthDataForm_)
-            dispatcher_->action(QStringLiteral("miVWnl"))->setChecked(false);
+            dispatcher_->action(Command::ViewBirthForm)->setChecked(false);
           if (sub->widget() == reverseLookup_)
-            dispatcher_->action(QStringLiteral("miVFtbz"))->setChecked(false);
+            dispatcher_->action(Command::ViewReverseLookup)->setChecked(false);
           if (sub->widget() == analysisBoard_)
-            dispatcher_->action(QStringLiteral("miVBoard"))->setChecked(false);
+            dispatcher_->action(Command::ViewBoard)->setChecked(false);
           return true;
         }
         break;
@@ -329,7 +329,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
   return QMainWindow::eventFilter(watched, e);
 }
 
-void MainWindow::toggleChild(QWidget* child, const QString& key) {
+void MainWindow::toggleChild(QWidget* child, Command key) {
   QMdiSubWindow* sub = child ? subWindowOf(child) : nullptr;
   if (!sub) return;
   const bool show = sub->isHidden();
@@ -359,7 +359,7 @@ void MainWindow::showAnalysisBoard() {
   sub->show();
   sub->raise();
   mdi_->setActiveSubWindow(sub);
-  QAction* view = dispatcher_->action(QStringLiteral("miVBoard"));
+  QAction* view = dispatcher_->action(Command::ViewBoard);
   view->setEnabled(true);
   view->setChecked(true);
 }
@@ -519,13 +519,13 @@ QString MainWindow::statusMessage() const { return statusPane_ ? statusPane_->te
 
 void MainWindow::buildFolderMenus() {
   const auto build = [this](const QString& folder, const QString& suffix, const QString& popup,
-                            const QString& prefix, QStringList& files) {
+                            CommandFamily family, QStringList& files) {
     files = listFolderMenuFiles(programFilePath(folder), suffix, kFolderMenuLimit + 1);
     const bool more = files.size() > kFolderMenuLimit;
     if (more) files.removeLast();
     QMenu* m = menu(popup);
     for (int n = 0; n < files.size(); ++n)
-      addRuntimeTool(m, prefix + QString::number(n), folderMenuCaption(files[n]));
+      addRuntimeTool(m, CommandDispatcher::familyKey(family, n), folderMenuCaption(files[n]));
     if (files.isEmpty()) m->addAction(QStringLiteral("（无）"))->setEnabled(false);
     if (more) {
       m->addSeparator();
@@ -540,9 +540,9 @@ void MainWindow::buildFolderMenus() {
     }
   };
   build(QStringLiteral("命理知识"), QStringLiteral(".txt"), QStringLiteral("mnuKnowledge"),
-        QStringLiteral("miWKnowledge"), knowledgeFiles_);
+        CommandFamily::KnowledgeTexts, knowledgeFiles_);
   build(QString::fromUtf8(kCaseFolder), QStringLiteral(".rtf"), QStringLiteral("mnuMingli"),
-        QStringLiteral("miWmingli"), caseFiles_);
+        CommandFamily::SavedCases, caseFiles_);
 }
 
 void MainWindow::openFolderEntry(const QString& folder, const QStringList& files, int n) {

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "commands/command_keys.h"
 #include "documents/report_document.h"
 #include "frame/about_box.h"
 #include "frame/command_bars.h"
@@ -127,8 +128,8 @@ class MainWindow : public QMainWindow {
  private:
   void wireCommands();
   void wireDocumentCommands();
-  void toggleChild(QWidget* child, const QString& key);
-  void toggleBand(QWidget* band, const QString& key);
+  void toggleChild(QWidget* child, Command key);
+  void toggleBand(QWidget* band, Command key);
   void cascade();
   void onSelectionChanged(ReportDocument* document);
   ReportDocument::CloseAnswer askAboutUnsaved(ReportDocument& document);

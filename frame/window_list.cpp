@@ -42,7 +42,7 @@ WindowList::WindowList(QMainWindow& window, QMdiArea& area, CommandDispatcher& c
   tabBar_->setDrawBase(false);
   auto* wa = new QWidgetAction(&window);
   wa->setDefaultWidget(tabBar_);
-  commands.adoptAction(QStringLiteral("miTaskbarWindowList"), wa);
+  commands.adoptAction(Command::TaskbarWindowList, wa);
   tb->addAction(wa);
   connect(tabBar_, &QTabBar::currentChanged, this, [this](int i) {
     if (updatingTabs_ || i < 0) return;

@@ -158,20 +158,20 @@ DocumentFiles::DocumentFiles(MainWindow& window, FileDialogs dialogs)
 
 void DocumentFiles::install() {
   CommandDispatcher& d = window_.commands();
-  d.setHandler(QStringLiteral("miFOpen"), [this] { open(); });
-  d.setDocumentHandler(QStringLiteral("miFSave"), [this](ReportDocument& r) { save(r); });
-  d.setDocumentHandler(QStringLiteral("miFSaveAs"), [this](ReportDocument& r) { saveAs(r); });
-  d.setDocumentHandler(QStringLiteral("miFPrint"), [this](ReportDocument& r) { print(r); });
-  d.setDocumentHandler(QStringLiteral("miFPrintWord"),
+  d.setHandler(Command::FileOpen, [this] { open(); });
+  d.setDocumentHandler(Command::FileSave, [this](ReportDocument& r) { save(r); });
+  d.setDocumentHandler(Command::FileSaveAs, [this](ReportDocument& r) { saveAs(r); });
+  d.setDocumentHandler(Command::FilePrint, [this](ReportDocument& r) { print(r); });
+  d.setDocumentHandler(Command::FilePrintWord,
                        [this](ReportDocument& r) { printThroughWordProcessor(r); });
-  d.setHandler(QStringLiteral("miHupdate"),
+  d.setHandler(Command::HelpUpdates,
                [this] { openHelpDocument(QString::fromUtf8(kUpdateHistoryFile)); });
-  d.setHandler(QStringLiteral("miHQuestionF"),
+  d.setHandler(Command::HelpQuestions,
                [this] { openHelpDocument(QString::fromUtf8(kQuestionsFile)); });
-  d.setHandler(QStringLiteral("miHInstructions"),
+  d.setHandler(Command::HelpInstructions,
                [this] { openHelpDocument(QString::fromUtf8(kInstructionsFile)); });
-  d.setDocumentHandler(QStringLiteral("miFPrintPreview"), [this](ReportDocument& r) { printPreview(r); });
-  d.setDocumentHandler(QStringLiteral("miFExportPdf"), [this](ReportDocument& r) { exportPdf(r); });
+  d.setDocumentHandler(Command::FilePrintPreview, [this](ReportDocument& r) { printPreview(r); });
+  d.setDocumentHandler(Command::FileExportPdf, [this](ReportDocument& r) { exportPdf(r); });
   window_.setDocumentFileOpener([this](const QString& path) { openDocumentFile(path); });
   recent_ = readRecentFiles(programFilePath(QString::fromUtf8(kRecentFilesName)));
   if (QMenu* m = window_.menu(QStringLiteral("mnuRecent"))) {

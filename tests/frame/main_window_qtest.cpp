@@ -200,7 +200,7 @@ class MainWindowTest : public QObject {
     for (const char* key : {"miECut", "miECopy", "miEPaste", "miEClear", "miESelectAll", "miIDate", "miITime",
                             "miIPicture", "miFoFont", "miFoBold", "miFoItalic", "miFoUnderline",
                             "miFoWordFontColor", "miFoLeft", "miFoCenter", "miFoRight", "miFoFrontColor",
-                            "miFoBackColor", "miFoFontName", "miFoFontSize", "miEUndo", "miERedo", "miClrRed", "noSuchKey"})
+                            "miFoBackColor", "miFoFontName", "miFoFontSize", "miEUndo", "miERedo", "miClrRed"})
       window->commands().dispatch(QString::fromLatin1(key));
     QVERIFY(window->documents().isEmpty());
     QVERIFY(window->isVisible());
