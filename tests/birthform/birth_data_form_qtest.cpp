@@ -46,6 +46,7 @@
 #include "options/option_store.h"
 #include "options/program_folder.h"
 #include "options/ui/options_window.h"
+#include "tests/support/gui_test_environment.h"
 
 namespace {
 
@@ -168,12 +169,11 @@ class BirthDataFormTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
     tess::setUpApplication();
     // A program folder of its own, so that tests running beside it keep their option.ini.
-    QCoreApplication::setOrganizationName(QStringLiteral("birth_data_form_qtest"));
+    tess::testing::freshProgramFolder();
     QDir().mkpath(tess::programFolder());
-    QVERIFY(tess::programFolder().contains(QStringLiteral("birth_data_form_qtest")));
+    QVERIFY(tess::programFolder().startsWith(QDir::homePath()));
     places::useChineseCatalogues();  // as the program does: the world's cities in Chinese
   }
   void init() { removeOptionFile(); }

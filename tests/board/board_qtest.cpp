@@ -2,7 +2,6 @@
 // pillars routed through the main window, and saving the page.
 #include "app/window_wiring.h"
 #include "board/ui/analysis_board.h"
-#include "reverse/birth_form_target.h"
 #include "tests/board/board_chart_fixture.h"
 
 #include <QAction>
@@ -22,6 +21,7 @@
 #include "options/color_number.h"
 #include "options/program_folder.h"
 #include "tests/support/gui_test_environment.h"
+#include "tests/support/recording_birth_form.h"
 
 using namespace tess;
 
@@ -31,18 +31,6 @@ const QDateTime kNow(QDate(2024, 1, 5), QTime(9, 3, 7));
 
 std::uint32_t colourOf(const QLabel* l) { return numberFromColor(l->palette().color(QPalette::WindowText)); }
 bool boldItalic(const QLabel* l) { return l->font().bold() && l->font().italic(); }
-
-// A birth-data form that only records where its calendar was moved.
-class FakeBirthForm : public QWidget, public BirthFormTarget {
- public:
-  QDate calendar;
-  void setCalendarValue(double automationDate) override {
-    const vestrel::DateTime d = vestrel::DateTime::fromAutomation(automationDate);
-    calendar = QDate(d.year(), d.month(), d.day());
-  }
-  void pickDate(double) override {}
-  void setBirthHourEntry(int) override {}
-};
 
 }  // namespace
 
@@ -319,16 +307,16 @@ class BoardTest : public QObject {
 
   void monthlyMenuOfAJiaZiYearThroughTheMainWindow() {
     auto window = std::make_unique<MainWindow>();
-    FakeBirthForm* form = nullptr;
+    testing::RecordingBirthForm* form = nullptr;
     MainWindow::ChildFactories factories;
-    factories.birthDataForm = [&form](MainWindow&) { return form = new FakeBirthForm; };
+    factories.birthDataForm = [&form](MainWindow&) { return form = new testing::RecordingBirthForm; };
     factories.analysisBoard = createAnalysisBoard;
     window->startUp(factories);
     auto* b = qobject_cast<AnalysisBoard*>(window->analysisBoard());
     QVERIFY(b);
     QVERIFY(form);
     QVERIFY(!window->subWindowOf(b)->isVisible());
-    QDate& moved = form->calendar;
+    QDate& moved = form->calendarDate;
 
     // Luck from 1984: cell 0 is the 甲子 year.
     b->fillBoard(boardtest::chartOf({"己酉", "丙寅", "甲子", "辛未"}, 1984), request, "", 0);

@@ -34,6 +34,7 @@
 #include "rtf/rtf_textdocument.h"
 #include "rtf/rtf_writer.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/gui_test_environment.h"
 
 using namespace tess;
 using tess::cases::safeFileName;
@@ -121,10 +122,8 @@ class DocumentFilesTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
     // A folder of this run's own: other runs of this test may be going on at the same time.
-    QCoreApplication::setApplicationName(
-        QStringLiteral("tess_document_files_test_%1").arg(QCoreApplication::applicationPid()));
+    testing::freshProgramFolder();
     QVERIFY(temp_.isValid());
   }
 

@@ -18,19 +18,11 @@
 #include "reverse/birth_form_target.h"
 #include "reverse/birth_search.h"
 #include "reverse/ui/reverse_lookup_window.h"
+#include "tests/support/recording_birth_form.h"
 
 namespace {
 
-class RecordingForm : public QWidget, public tess::BirthFormTarget {
- public:
-  void setCalendarValue(double d) override { calls << "value " + iso(d); }
-  void pickDate(double d) override { calls << "pick " + iso(d); }
-  void setBirthHourEntry(int i) override { calls << QStringLiteral("hour %1").arg(i); }
-  vestrel::ChartCalendar* chartCalendar() override { return calendar; }
-  static QString iso(double d) { return QString::fromStdString(tess::formatIsoMinute(d)); }
-  QStringList calls;
-  vestrel::ChartCalendar* calendar = nullptr;
-};
+using RecordingForm = tess::testing::RecordingBirthForm;
 
 // The engine, counting the day pillars it is asked for.
 class CountingCalendar : public vestrel::EngineCalendar {

@@ -13,17 +13,11 @@
 #include "options/ui/options_window.h"
 #include "reverse/birth_form_target.h"
 #include "reverse/birth_search.h"
+#include "tests/support/recording_birth_form.h"
 
 namespace {
 
-class RecordingForm : public QWidget, public tess::BirthFormTarget {
- public:
-  void setCalendarValue(double d) override { calls << "value " + iso(d); }
-  void pickDate(double d) override { calls << "pick " + iso(d); }
-  void setBirthHourEntry(int i) override { calls << QStringLiteral("hour %1").arg(i); }
-  static QString iso(double d) { return QString::fromStdString(tess::formatIsoMinute(d)); }
-  QStringList calls;
-};
+using RecordingForm = tess::testing::RecordingBirthForm;
 
 const QString kGeng = QStringLiteral("生扶庚:(干)戊己庚辛 (支)丑辰申酉 ◆克制庚:(干)甲乙丙丁壬癸 (支)子寅卯巳午未戌亥");
 const QString kZi = QStringLiteral("生扶子:(支)亥子申酉  ◆克制子:(支)丑寅卯午未戌");

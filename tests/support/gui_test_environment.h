@@ -1,5 +1,6 @@
 #pragma once
-// Shared by the window tests: a program folder of its own, and answering modal dialogs.
+// The environment of the window tests: a program folder of their own, and answering modal
+// dialogs.
 #include <QApplication>
 #include <QDir>
 #include <QStandardPaths>
