@@ -82,6 +82,17 @@ QLabel* AnalysisBoard::addLabel(const QString& name, int x, int y, double points
   return l;
 }
 
+QLabel* AnalysisBoard::label(const QString& name) const {
+  if (QLabel* l = labels_.value(name)) return l;
+  Q_ASSERT_X(false, "AnalysisBoard::label", qPrintable(QStringLiteral("no label ") + name));
+  qWarning("The board has no label %s", qPrintable(name));
+  if (!standIn_) {
+    standIn_ = new QLabel(const_cast<AnalysisBoard*>(this));
+    standIn_->hide();
+  }
+  return standIn_;
+}
+
 // A label of fixed place and size (twips), its text top-left inside.
 static void fixBox(AnalysisBoard& board, QLabel* l, int width, int height) {
   l->setProperty(kFixedBox, true);

@@ -86,7 +86,10 @@ class AnalysisBoard : public QWidget {
   static constexpr int kLeftHalfWidth = 8000;      // twips: the board without its right panel
   QString lastSavedPath() const { return lastSavedPath_; }
 
-  QLabel* label(const QString& name) const { return labels_.value(name); }
+  // The label of an object name. A name the board has no label of is a fault of the program (a
+  // misspelt name): it stops a debug build, and is logged as a warning otherwise, which fails
+  // the board's test; a hidden stand-in label takes what was meant for it.
+  QLabel* label(const QString& name) const;
   // The name of label i of a numbered set: "Label_lng_9".
   static QString indexedName(const char* name, int i);
   // The label that shows a field of the interaction reading, and its object name; label i
@@ -117,6 +120,7 @@ class AnalysisBoard : public QWidget {
 
   Clock clock_;
   QHash<QString, QLabel*> labels_;
+  mutable QLabel* standIn_ = nullptr;
   std::array<QLabel*, 9> luckStems_{}, luckBranches_{};
   std::array<QLabel*, 90> annualAges_{}, annualStems_{}, annualBranches_{};
   QPushButton* saveButton_ = nullptr;

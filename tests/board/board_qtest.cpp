@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "board/board_tables.h"
@@ -49,12 +50,25 @@ class BoardTest : public QObject {
 
  private slots:
   void init() {
+    // Every label the board looks up is there: a misspelt name fails the test.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^The board has no label ")));
     testing::freshProgramFolder();
     board = std::make_unique<AnalysisBoard>(nullptr, [] { return kNow; });
     request = ChartRequest{};
     request.name = "张三";
   }
   void cleanup() { board.reset(); }
+
+  void aMisspeltLabelIsReported() {
+#ifdef QT_NO_DEBUG
+    QTest::ignoreMessage(QtWarningMsg, "The board has no label Label_nosuch");
+    QLabel* standIn = board->label(QStringLiteral("Label_nosuch"));
+    QVERIFY(standIn);
+    QVERIFY(standIn->isHidden());
+#else
+    QSKIP("A debug build stops at the assertion");
+#endif
+  }
 
   void creationDatesTheConsultation() {
     QCOMPARE(L("Label_date")->text(), QStringLiteral("求测日期 2024年01月05日 09:03:07"));
