@@ -139,10 +139,10 @@ class MainWindow : public QMainWindow {
 
   CommandDispatcher* dispatcher_;
   QMdiArea* mdi_;
-  FormatBoxes* formatBoxes_;
-  WindowList* windowList_;
+  FormatBoxes* formatBoxes_ = nullptr;
+  WindowList* windowList_ = nullptr;
   CommandBars bars_;
-  QLabel* statusPane_;
+  QLabel* statusPane_ = nullptr;
 
   QPointer<QWidget> birthDataForm_, reverseLookup_, analysisBoard_;
   QPointer<OptionsWindow> options_;
