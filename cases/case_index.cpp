@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "cases/case_chart.h"
 #include "casting/chart_texts.h"
 #include "io/native_path.h"
 
@@ -55,6 +56,18 @@ const char* const kMigrations[] = {
     // 1 -> 2: a file whose name is not UTF-8 keeps the name's bytes, to be opened again by
     // them; its path is stored as people read it.
     "ALTER TABLE cases ADD COLUMN path_bytes BLOB;",
+    // 2 -> 3: pillars cast again from the birth data, with a mark where the case's own differ,
+    // and the stars and relation kinds of each case. Existing rows are derived again (derived
+    // 0 is older than any derivation) from their stored records as the index opens.
+    "ALTER TABLE cases ADD COLUMN pillars_mismatch INTEGER;"
+    "ALTER TABLE cases ADD COLUMN derived INTEGER NOT NULL DEFAULT 0;"
+    "CREATE INDEX cases_derived ON cases(derived);"
+    "CREATE TABLE case_star (star TEXT NOT NULL, case_id INTEGER NOT NULL,"
+    " PRIMARY KEY (star, case_id)) WITHOUT ROWID;"
+    "CREATE INDEX case_star_case ON case_star(case_id);"
+    "CREATE TABLE case_relation (kind TEXT NOT NULL, case_id INTEGER NOT NULL,"
+    " PRIMARY KEY (kind, case_id)) WITHOUT ROWID;"
+    "CREATE INDEX case_relation_case ON case_relation(case_id);",
 };
 static_assert(std::size(kMigrations) == kSchemaVersion);
 
@@ -74,6 +87,76 @@ QString likePattern(const std::string& text) {
   escaped.replace(u'_', QLatin1String("\\_"));
   return u'%' + escaped + u'%';
 }
+
+QString qtext(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+QVariant mismatchValue(const std::optional<bool>& mismatch) {
+  return mismatch ? QVariant(int(*mismatch)) : QVariant(QMetaType(QMetaType::Int));
+}
+
+// Writes what was derived for one row: its stars and relation kinds, replacing those it had.
+class DerivedWriter {
+ public:
+  explicit DerivedWriter(const QSqlDatabase& db)
+      : dropStars_(db), dropRelations_(db), addStar_(db), addRelation_(db) {
+    dropStars_.prepare(QStringLiteral("DELETE FROM case_star WHERE case_id = ?"));
+    dropRelations_.prepare(QStringLiteral("DELETE FROM case_relation WHERE case_id = ?"));
+    addStar_.prepare(QStringLiteral("INSERT OR IGNORE INTO case_star (star, case_id) VALUES (?, ?)"));
+    addRelation_.prepare(QStringLiteral("INSERT OR IGNORE INTO case_relation (kind, case_id) VALUES (?, ?)"));
+  }
+
+  // False with the failed statement's error.
+  bool write(qint64 id, const CaseChart* chart, QSqlError& error) {
+    for (QSqlQuery* drop : {&dropStars_, &dropRelations_}) {
+      drop->bindValue(0, id);
+      if (!drop->exec()) return fail(*drop, error);
+    }
+    if (!chart) return true;
+    for (const Star star : chart->stars) {
+      addStar_.bindValue(0, qtext(starName(star)));
+      addStar_.bindValue(1, id);
+      if (!addStar_.exec()) return fail(addStar_, error);
+    }
+    for (const RelationKind kind : chart->relations) {
+      addRelation_.bindValue(0, qtext(relationKindName(kind)));
+      addRelation_.bindValue(1, id);
+      if (!addRelation_.exec()) return fail(addRelation_, error);
+    }
+    return true;
+  }
+
+ private:
+  static bool fail(const QSqlQuery& query, QSqlError& error) {
+    error = query.lastError();
+    return false;
+  }
+  QSqlQuery dropStars_, dropRelations_, addStar_, addRelation_;
+};
+
+// Removes the row of `path` with its stars and relation kinds.
+class CaseRemover {
+ public:
+  explicit CaseRemover(const QSqlDatabase& db) : stars_(db), relations_(db), row_(db) {
+    stars_.prepare(QStringLiteral(
+        "DELETE FROM case_star WHERE case_id IN (SELECT id FROM cases WHERE path = ?)"));
+    relations_.prepare(QStringLiteral(
+        "DELETE FROM case_relation WHERE case_id IN (SELECT id FROM cases WHERE path = ?)"));
+    row_.prepare(QStringLiteral("DELETE FROM cases WHERE path = ?"));
+  }
+  bool remove(const QString& path, QSqlError& error) {
+    for (QSqlQuery* statement : {&stars_, &relations_, &row_}) {
+      statement->bindValue(0, path);
+      if (!statement->exec()) {
+        error = statement->lastError();
+        return false;
+      }
+    }
+    return true;
+  }
+
+ private:
+  QSqlQuery stars_, relations_, row_;
+};
 
 QString folderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
 
@@ -199,8 +282,17 @@ bool CaseIndex::checkAndMigrate() {
     return false;
   }
   if (version < kSchemaVersion && !migrate(version)) return false;
-  if (!query.exec(QStringLiteral("SELECT path, path_bytes, folder, size, modified, source, record FROM cases LIMIT 1"))) {
+  if (!query.exec(QStringLiteral("SELECT path, path_bytes, folder, size, modified, source, record,"
+                                 " pillars_mismatch, derived FROM cases LIMIT 1"))) {
     return failed();
+  }
+  query.finish();
+  // Rows of an older derivation are brought up to date now. Failing that (a read-only index)
+  // leaves them searchable by what they had and says so; the index is not given up for it.
+  if (!deriveOutdated()) {
+    notice_ = QStringLiteral("命例索引无法更新神煞与刑冲合会（%1），按这两项查找可能不全。").arg(error_);
+    error_.clear();
+    corrupt_ = false;
   }
   return true;
 }
@@ -244,14 +336,22 @@ bool CaseIndex::open() {
 
 bool CaseIndex::store(const std::vector<CaseFile>& files) {
   if (!open_) return false;
+  // The casts are made before the write lock is taken, which they would hold up.
+  std::vector<std::optional<CaseChart>> charts;
+  charts.reserve(files.size());
+  for (const CaseFile& f : files) {
+    if (f.record) charts.push_back(caseChartOf(*f.record, f.source == CaseSource::CaseRecord));
+    else charts.emplace_back();
+  }
   QSqlDatabase db = QSqlDatabase::database(connection_, false);
   if (!exec(QStringLiteral("BEGIN IMMEDIATE"))) return false;
   QSqlQuery query(db);
   query.prepare(QStringLiteral(
       "INSERT INTO cases (path, folder, size, modified, source, name, sex, birth_date, birth_time,"
       " birth_year, lunar, province, county, year_stem, year_branch, month_stem, month_branch,"
-      " day_stem, day_branch, hour_stem, hour_branch, verdict, tags, note, record, path_bytes)"
-      " VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"
+      " day_stem, day_branch, hour_stem, hour_branch, verdict, tags, note, record,"
+      " pillars_mismatch, path_bytes, derived)"
+      " VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"
       " ON CONFLICT(path) DO UPDATE SET path_bytes = excluded.path_bytes,"
       " folder = excluded.folder, size = excluded.size,"
       " modified = excluded.modified, source = excluded.source, name = excluded.name,"
@@ -262,10 +362,21 @@ bool CaseIndex::store(const std::vector<CaseFile>& files) {
       " month_branch = excluded.month_branch, day_stem = excluded.day_stem,"
       " day_branch = excluded.day_branch, hour_stem = excluded.hour_stem,"
       " hour_branch = excluded.hour_branch, verdict = excluded.verdict, tags = excluded.tags,"
-      " note = excluded.note, record = excluded.record"));
+      " note = excluded.note, record = excluded.record,"
+      " pillars_mismatch = excluded.pillars_mismatch, derived = excluded.derived"));
+  QSqlQuery idOf(db);
+  idOf.prepare(QStringLiteral("SELECT id FROM cases WHERE path = ?"));
+  DerivedWriter derived(db);
   const QVariant noText(QMetaType(QMetaType::QString));
   const QVariant noNumber(QMetaType(QMetaType::Int));
-  for (const CaseFile& f : files) {
+  const auto failed = [&](const QSqlQuery& statement) {
+    error_ = statement.lastError().text();
+    exec(QStringLiteral("ROLLBACK"));
+    return false;
+  };
+  for (std::size_t n = 0; n < files.size(); ++n) {
+    const CaseFile& f = files[n];
+    const CaseChart* chart = charts[n] ? &*charts[n] : nullptr;
     const QString path = QFileInfo(f.path).absoluteFilePath();
     int i = 0;
     query.bindValue(i++, storedPath(path));
@@ -285,21 +396,30 @@ bool CaseIndex::store(const std::vector<CaseFile>& files) {
       query.bindValue(i++, orNull(c.lunarDate));
       query.bindValue(i++, orNull(r.place.province));
       query.bindValue(i++, orNull(r.place.county));
-      for (const std::string* p : {&c.pillars.year, &c.pillars.month, &c.pillars.day, &c.pillars.hour}) {
-        query.bindValue(i++, orNull(stemOf(*p)));
-        query.bindValue(i++, orNull(branchOf(*p)));
+      const FourPillars& p = chart->pillars;
+      for (const std::string* pillar : {&p.year, &p.month, &p.day, &p.hour}) {
+        query.bindValue(i++, orNull(stemOf(*pillar)));
+        query.bindValue(i++, orNull(branchOf(*pillar)));
       }
-      query.bindValue(i++, orNull(c.verdict));
+      query.bindValue(i++, orNull(chart->verdict));
       query.bindValue(i++, orNull(joinTags(c.tags)));
       query.bindValue(i++, orNull(c.note));
       query.bindValue(i++, q(toJson(c)));
+      query.bindValue(i++, mismatchValue(chart->pillarsMismatch));
     } else {
       query.bindValue(i++, QFileInfo(storedPath(path)).completeBaseName());
-      for (; i < 25; ++i) query.bindValue(i, i == 9 ? noNumber : noText);
+      for (; i < 26; ++i) query.bindValue(i, i == 9 || i == 25 ? noNumber : noText);
     }
     query.bindValue(i++, storedBytes(path));
-    if (!query.exec()) {
-      error_ = query.lastError().text();
+    query.bindValue(i++, kDerivationVersion);
+    if (!query.exec()) return failed(query);
+    idOf.bindValue(0, storedPath(path));
+    if (!idOf.exec() || !idOf.next()) return failed(idOf);
+    const qint64 id = idOf.value(0).toLongLong();
+    idOf.finish();
+    QSqlError error;
+    if (!derived.write(id, chart, error)) {
+      error_ = error.text();
       exec(QStringLiteral("ROLLBACK"));
       return false;
     }
@@ -309,6 +429,78 @@ bool CaseIndex::store(const std::vector<CaseFile>& files) {
     return false;
   }
   return true;
+}
+
+bool CaseIndex::deriveOutdated() {
+  QSqlDatabase db = QSqlDatabase::database(connection_, false);
+  struct Outdated {
+    qint64 id;
+    std::optional<CaseRecord> record;
+    bool recast;
+  };
+  for (;;) {
+    std::vector<Outdated> batch;
+    {
+      QSqlQuery select(db);
+      select.setForwardOnly(true);
+      select.prepare(QStringLiteral(
+          "SELECT id, source, record FROM cases WHERE derived < ? ORDER BY id LIMIT %1").arg(kBatch));
+      select.addBindValue(kDerivationVersion);
+      if (!select.exec()) {
+        error_ = select.lastError().text();
+        return false;
+      }
+      while (select.next()) {
+        Outdated row{select.value(0).toLongLong(), std::nullopt,
+                     static_cast<CaseSource>(select.value(1).toInt()) == CaseSource::CaseRecord};
+        if (!select.value(2).isNull()) row.record = caseFromJson(s(select.value(2)));
+        batch.push_back(std::move(row));
+      }
+    }
+    if (batch.empty()) return true;
+    std::vector<std::optional<CaseChart>> charts;
+    for (const Outdated& row : batch) {
+      if (row.record) charts.push_back(caseChartOf(*row.record, row.recast));
+      else charts.emplace_back();
+    }
+    if (!exec(QStringLiteral("BEGIN IMMEDIATE"))) return false;
+    QSqlQuery update(db);
+    update.prepare(QStringLiteral(
+        "UPDATE cases SET year_stem = ?, year_branch = ?, month_stem = ?, month_branch = ?,"
+        " day_stem = ?, day_branch = ?, hour_stem = ?, hour_branch = ?, verdict = ?,"
+        " pillars_mismatch = ?, derived = ? WHERE id = ?"));
+    QSqlQuery markOnly(db);
+    markOnly.prepare(QStringLiteral("UPDATE cases SET derived = ? WHERE id = ?"));
+    DerivedWriter derived(db);
+    const auto failed = [&](const QSqlError& error) {
+      error_ = error.text();
+      exec(QStringLiteral("ROLLBACK"));
+      return false;
+    };
+    for (std::size_t n = 0; n < batch.size(); ++n) {
+      const CaseChart* chart = charts[n] ? &*charts[n] : nullptr;
+      QSqlQuery& statement = chart ? update : markOnly;
+      int i = 0;
+      if (chart) {
+        const FourPillars& p = chart->pillars;
+        for (const std::string* pillar : {&p.year, &p.month, &p.day, &p.hour}) {
+          statement.bindValue(i++, orNull(stemOf(*pillar)));
+          statement.bindValue(i++, orNull(branchOf(*pillar)));
+        }
+        statement.bindValue(i++, orNull(chart->verdict));
+        statement.bindValue(i++, mismatchValue(chart->pillarsMismatch));
+      }
+      statement.bindValue(i++, kDerivationVersion);
+      statement.bindValue(i++, batch[n].id);
+      if (!statement.exec()) return failed(statement.lastError());
+      QSqlError error;
+      if (!derived.write(batch[n].id, chart, error)) return failed(error);
+    }
+    if (!exec(QStringLiteral("COMMIT"))) {
+      exec(QStringLiteral("ROLLBACK"));
+      return false;
+    }
+  }
 }
 
 SyncReport CaseIndex::syncFolder(const QString& folder, const Progress& progress) {
@@ -351,17 +543,17 @@ SyncReport CaseIndex::syncFolder(const QString& folder, const Progress& progress
   if (!gone.isEmpty()) {
     bool removed = exec(QStringLiteral("BEGIN IMMEDIATE"));
     if (removed) {
-      QSqlQuery remove(QSqlDatabase::database(connection_, false));
-      remove.prepare(QStringLiteral("DELETE FROM cases WHERE path = ?"));
-      for (const QString& path : gone) {
-        remove.bindValue(0, storedPath(path));
-        if (!remove.exec()) {
-          error_ = remove.lastError().text();
-          removed = false;
-          break;
+      {
+        CaseRemover remover(QSqlDatabase::database(connection_, false));
+        for (const QString& path : gone) {
+          QSqlError error;
+          if (!remover.remove(storedPath(path), error)) {
+            error_ = error.text();
+            removed = false;
+            break;
+          }
         }
       }
-      remove.finish();
       removed = removed && exec(QStringLiteral("COMMIT"));
       if (!removed) exec(QStringLiteral("ROLLBACK"));
     }
@@ -396,13 +588,14 @@ bool CaseIndex::refreshFile(const QString& path) {
 }
 
 bool CaseIndex::removeFile(const QString& path) {
-  if (!open_) return false;
-  QSqlQuery query(QSqlDatabase::database(connection_, false));
-  query.prepare(QStringLiteral("DELETE FROM cases WHERE path = ?"));
-  query.addBindValue(storedPath(QFileInfo(path).absoluteFilePath()));
-  if (query.exec()) return true;
-  error_ = query.lastError().text();
-  return false;
+  if (!open_ || !exec(QStringLiteral("BEGIN IMMEDIATE"))) return false;
+  QSqlError error;
+  bool removed = CaseRemover(QSqlDatabase::database(connection_, false))
+                     .remove(storedPath(QFileInfo(path).absoluteFilePath()), error);
+  if (!removed) error_ = error.text();
+  removed = removed && exec(QStringLiteral("COMMIT"));
+  if (!removed) exec(QStringLiteral("ROLLBACK"));
+  return removed;
 }
 
 namespace {
@@ -410,7 +603,7 @@ namespace {
 const char kRowColumns[] =
     "SELECT path, source, modified, name, sex, birth_date, birth_time, lunar, province, county,"
     " year_stem || year_branch, month_stem || month_branch, day_stem || day_branch,"
-    " hour_stem || hour_branch, verdict, tags, note, path_bytes FROM cases";
+    " hour_stem || hour_branch, verdict, tags, note, path_bytes, pillars_mismatch FROM cases";
 
 CaseRow rowOf(const QSqlQuery& query) {
   CaseRow row;
@@ -429,6 +622,7 @@ CaseRow rowOf(const QSqlQuery& query) {
   const QString tags = query.value(15).toString();
   if (!tags.isEmpty()) row.tags = tags.split(u' ', Qt::SkipEmptyParts);
   row.note = query.value(16).toString();
+  if (!query.value(18).isNull()) row.pillarsMismatch = query.value(18).toInt() != 0;
   return row;
 }
 
@@ -459,6 +653,11 @@ std::vector<CaseRow> CaseIndex::search(const CaseQuery& question) const {
   if (!question.sex.empty()) require(QStringLiteral("sex = ?"), q(question.sex));
   if (question.bornFrom) require(QStringLiteral("birth_year >= ?"), *question.bornFrom);
   if (question.bornTo) require(QStringLiteral("birth_year <= ?"), *question.bornTo);
+  if (question.star)
+    require(QStringLiteral("id IN (SELECT case_id FROM case_star WHERE star = ?)"), qtext(starName(*question.star)));
+  if (question.relation)
+    require(QStringLiteral("id IN (SELECT case_id FROM case_relation WHERE kind = ?)"),
+            qtext(relationKindName(*question.relation)));
   QString sql = QString::fromLatin1(kRowColumns);
   if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
   // Sorted here rather than by SQLite, which would otherwise walk the whole table in the order

@@ -6,6 +6,12 @@
 // written (a full disk, a read-only file, a lock held too long) is left as it is and the
 // failure told: it is no reason to give up what it holds.
 //
+// Each case's pillars are cast again from its birth data as it is indexed (a case record of the
+// program's own: with its calendar, summer time and place), and the stars on any pillar and the
+// relation kinds among the eight characters of its professional chart are kept beside it for
+// searching. A row records the version of that derivation; rows of an older one (an index
+// migrated from an earlier schema) are derived again from their stored records when it opens.
+//
 // WAL journal, every change in a transaction, a busy timeout: two programs may index the same
 // database at the same time. The schema version is SQLite's user_version; openIndex migrates
 // older versions forward.
@@ -26,7 +32,7 @@ class QSqlDatabase;
 namespace tess::cases {
 
 inline constexpr char kIndexFileName[] = "cases.sqlite";
-inline constexpr int kSchemaVersion = 2;
+inline constexpr int kSchemaVersion = 3;
 
 // One listed document as the index lists it, in the texts a table shows. For a FileOnly entry
 // only path, source, modified and name (the file's base name) are set.
@@ -41,6 +47,9 @@ struct CaseRow {
   QString place;        // "北京--北京", empty without one
   std::array<QString, 4> pillars;  // by PillarPosition
   QString verdict;
+  // The case's own pillars differ from those its birth data gives under its calendar and
+  // conventions (the pillars above are the latter); nothing when that was not checked.
+  std::optional<bool> pillarsMismatch;
   QStringList tags;
   QString note;
 
@@ -104,6 +113,10 @@ class CaseIndex {
   bool openConnection();
   bool checkAndMigrate();
   bool migrate(int from);
+  // Derives again the rows of an older derivation from their stored records; false when they
+  // could not be stored (error() says why).
+  bool deriveOutdated();
+  bool deleteDerived(qint64 id) const;
   void moveAside();
   bool exec(const QString& sql) const;
 

@@ -1,10 +1,13 @@
 #pragma once
 // A question to the case library: words in names, tags and notes, pillars, stems and branches
-// by position, the day master, the verdict, the sex and a range of birth years. Empty parts
-// ask nothing.
+// by position, the day master, the verdict, the sex, a range of birth years, a star on any
+// pillar and a kind of relation among the eight characters. Empty parts ask nothing.
 #include <array>
 #include <optional>
 #include <string>
+
+#include "details/stars.h"
+#include "details/terms.h"
 
 namespace tess::cases {
 
@@ -23,6 +26,8 @@ struct CaseQuery {
   std::string sex;
   std::optional<int> bornFrom;  // birth years, both ends included
   std::optional<int> bornTo;
+  std::optional<Star> star;              // on any of the four pillars
+  std::optional<RelationKind> relation;  // among the eight characters
   int limit = -1;  // at most this many rows; -1 for all
 
   PillarFilter& at(PillarPosition p) { return pillars[static_cast<std::size_t>(p)]; }

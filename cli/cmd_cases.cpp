@@ -53,7 +53,14 @@ constexpr const char* kHelp =
     "           --year-stem S --year-branch B (and month-, day-, hour-)\n"
     "           --day-master S  --verdict 身旺|身弱|从强|从弱  --sex 男|女\n"
     "           --born 1980..1990 (also 1980.. or ..1990 or 1985)  --text WORDS\n"
-    "  export   prints every case record as one JSON line, with \"path\" and \"saved\"\n"
+    "           --star NAME      a star (神煞) on any pillar, e.g. 天乙贵人, 魁罡, 空亡\n"
+    "           --relation KIND  a relation among the eight characters: 五合 相冲 六合\n"
+    "                            三合 半合 三会 六冲 六害 三刑 相刑 自刑 相破\n"
+    "           Each case's pillars are cast again from its birth data with its own\n"
+    "           calendar and choices; \"pillarsMismatch\": true marks a case whose written\n"
+    "           pillars differ from them (the pillars shown are the cast ones).\n"
+    "  export   prints every case record as one JSON line, with \"path\", \"saved\" and,\n"
+    "           for a case record checked against its birth data, \"pillarsMismatch\"\n"
     "An index found corrupt is moved aside and rebuilt from FOLDER before search and export\n"
     "answer; one that cannot be written (a full disk, a read-only file) is left as it is.\n"
     "  import   reads JSON Lines (export's lines, or cast's request lines), casts each\n"
@@ -117,6 +124,7 @@ json rowJson(const CaseRow& row) {
   j["tags"] = json::array();
   for (const QString& t : row.tags) j["tags"].push_back(text(t));
   j["note"] = text(row.note);
+  if (row.pillarsMismatch) j["pillarsMismatch"] = *row.pillarsMismatch;
   return j;
 }
 
@@ -137,6 +145,19 @@ bool parseBorn(const std::string& v, CaseQuery& q) {
   }
   return year(v.substr(0, dots), q.bornFrom) && year(v.substr(dots + 2), q.bornTo) &&
          (q.bornFrom || q.bornTo);
+}
+
+// The names a --star or --relation may take, as one line.
+std::string starNames() {
+  std::string names;
+  for (const tess::StarInfo& star : tess::starTable()) names += (names.empty() ? "" : " ") + std::string(star.name);
+  return names;
+}
+std::string relationKindNames() {
+  std::string names;
+  for (int k = 0; k < tess::kRelationKindCount; ++k)
+    names += (names.empty() ? "" : " ") + std::string(tess::relationKindName(static_cast<tess::RelationKind>(k)));
+  return names;
 }
 
 std::optional<Options> parse(const std::vector<std::string>& args, std::string& error) {
@@ -205,6 +226,19 @@ std::optional<Options> parse(const std::vector<std::string>& args, std::string& 
       o.query.sex = v;
     } else if (a == "--born") {
       if (!parseBorn(v, o.query)) return bad("must be YEAR..YEAR, YEAR.., ..YEAR or YEAR");
+    } else if (a == "--star") {
+      o.query.star = tess::starNamed(v);
+      if (!o.query.star) {
+        error = "--star: no star named " + v + "; the stars are: " + starNames();
+        return std::nullopt;
+      }
+    } else if (a == "--relation") {
+      tess::RelationKind kind{};
+      if (!tess::relationKindNamed(v, kind)) {
+        error = "--relation: no relation kind named " + v + "; the kinds are: " + relationKindNames();
+        return std::nullopt;
+      }
+      o.query.relation = kind;
     } else if (a == "--limit") {
       if (v.empty() || v.size() > 9 || v.find_first_not_of("0123456789") != std::string::npos)
         return bad("must be a whole number");
@@ -345,6 +379,7 @@ int runCases(const std::vector<std::string>& args) {
       json j = json::parse(tess::cases::toJson(*record));
       putPath(j, row.path);
       j["saved"] = savedText(row.modified);
+      if (row.pillarsMismatch) j["pillarsMismatch"] = *row.pillarsMismatch;
       std::cout << dump(j) << '\n';
     }
     return 0;

@@ -115,6 +115,35 @@ void BM_CaseSearch(benchmark::State& state) {
 }
 BENCHMARK(BM_CaseSearch)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
+// A star on any pillar, or a relation kind, among the 100,000 cases (each case's stars and
+// relations derived as it was stored, outside the timed loop): 魁罡 sits on a few day pillars
+// in a hundred, 羊刃 on about a third of the charts, 六冲 is among the eight characters of about
+// half; the last asks 羊刃 with a sex and a range of birth years.
+void BM_CaseSearchByStar(benchmark::State& state) {
+  Library& lib = library();
+  CaseQuery q;
+  switch (state.range(0)) {
+    case 0: q.star = tess::Star::KuiGang; break;
+    case 1: q.star = tess::Star::YangRen; break;
+    case 2: q.relation = tess::RelationKind::SixClash; break;
+    default:
+      q.star = tess::Star::YangRen;
+      q.sex = "女";
+      q.bornFrom = 1980;
+      q.bornTo = 1990;
+      break;
+  }
+  std::size_t found = 0;
+  for (auto _ : state) {
+    const auto rows = lib.index->search(q);
+    found = rows.size();
+    benchmark::DoNotOptimize(rows.data());
+  }
+  state.counters["cases"] = double(lib.index->count());
+  state.counters["found"] = double(found);
+}
+BENCHMARK(BM_CaseSearchByStar)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
 // A folder of generated reports, each as the program saves it.
 const QString& reportFolder() {
   static QTemporaryDir* dir = [] {

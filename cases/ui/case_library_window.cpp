@@ -162,6 +162,14 @@ void CaseLibraryWindow::build() {
   verdictBox_ = combo("verdictFilter", QStringLiteral("旺衰"),
                       {QStringLiteral("身旺"), QStringLiteral("身弱"), QStringLiteral("从强"), QStringLiteral("从弱")});
   sexBox_ = combo("sexFilter", QStringLiteral("性别"), {QStringLiteral("男"), QStringLiteral("女")});
+  QStringList stars, kinds;
+  for (const StarInfo& star : starTable()) stars << text(star.name);
+  for (int k = 0; k < kRelationKindCount; ++k) kinds << text(relationKindName(static_cast<RelationKind>(k)));
+  starBox_ = combo("starFilter", QStringLiteral("神煞"), stars);
+  starBox_->setToolTip(QStringLiteral("神煞：任一柱上有此神煞的命例"));
+  starBox_->setMaxVisibleItems(20);
+  relationBox_ = combo("relationFilter", QStringLiteral("刑冲合会"), kinds);
+  relationBox_->setToolTip(QStringLiteral("刑冲合会：八字之间有此关系的命例"));
   filters->addWidget(new QLabel(QStringLiteral("出生年"), this));
   // The lower bound is cleared at its bottom, the upper one at its top.
   bornFrom_ = new QSpinBox(this);
@@ -280,6 +288,9 @@ CaseQuery CaseLibraryWindow::query() const {
   q.dayMaster = choice(dayMasterBox_);
   q.verdict = choice(verdictBox_);
   q.sex = choice(sexBox_);
+  q.star = starNamed(choice(starBox_));
+  RelationKind kind{};
+  if (relationKindNamed(choice(relationBox_), kind)) q.relation = kind;
   if (bornFrom_->value() > bornFrom_->minimum()) q.bornFrom = bornFrom_->value();
   if (bornTo_->value() < UpperYearBox::kNoBound) q.bornTo = bornTo_->value();
   const auto same = static_cast<SamePillars>(samePillarsBox_->currentIndex());

@@ -1,7 +1,8 @@
 #pragma once
 // 命例库: the case library window. A table of every case in the case folder, found by words in
 // names, tags and notes, by pillars, stems and branches by position, day master, verdict, sex,
-// birth years, or as the cases that share the current chart's pillars. A double click opens
+// birth years, a star on any pillar, a relation kind, or as the cases that share the current
+// chart's pillars. A double click opens
 // the document, 重新排盘 casts it again on the birth-data form, tags and note are edited in the
 // table and written into the document, and 删除 moves the file to the desktop's trash.
 // The index follows the folder while the window is open.
@@ -101,6 +102,8 @@ class CaseLibraryWindow : public QWidget {
   QComboBox* dayMasterBox_ = nullptr;
   QComboBox* verdictBox_ = nullptr;
   QComboBox* sexBox_ = nullptr;
+  QComboBox* starBox_ = nullptr;      // a star on any pillar
+  QComboBox* relationBox_ = nullptr;  // a relation kind among the eight characters
   QSpinBox* bornFrom_ = nullptr;
   QSpinBox* bornTo_ = nullptr;
   QComboBox* samePillarsBox_ = nullptr;

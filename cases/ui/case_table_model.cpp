@@ -1,5 +1,7 @@
 #include "cases/ui/case_table_model.h"
 
+#include <QBrush>
+#include <QColor>
 #include <QDateTime>
 #include <QFileInfo>
 
@@ -14,6 +16,10 @@ const char* const kHeaders[] = {"姓名", "性别", "出生时间", "农历", "�
 static_assert(std::size(kHeaders) == CaseTableModel::ColumnCount);
 
 }  // namespace
+
+QString pillarsMismatchTip() {
+  return QStringLiteral("命例记录里写的四柱与按其出生时间、历法和选项重新排出的不同；这里列出的是重新排出的四柱。");
+}
 
 CaseTableModel::CaseTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -47,10 +53,18 @@ int CaseTableModel::columnCount(const QModelIndex& parent) const {
 
 QVariant CaseTableModel::data(const QModelIndex& index, int role) const {
   const CaseRow* r = rowAt(index.row());
-  if (!r || (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::ToolTipRole &&
-             role != Qt::UserRole))
+  if (!r) return {};
+  const bool pillar = index.column() >= YearPillar && index.column() <= HourPillar;
+  const bool mismatch = r->pillarsMismatch.value_or(false);
+  if (role == Qt::ForegroundRole)
+    return mismatch && (pillar || index.column() == Name) ? QVariant(QBrush(QColor(0xB0, 0x00, 0x00))) : QVariant();
+  if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::ToolTipRole && role != Qt::UserRole)
     return {};
-  if (role == Qt::ToolTipRole) return index.column() == File ? displayPath(r->path) : QVariant();
+  if (role == Qt::ToolTipRole) {
+    if (index.column() == File) return displayPath(r->path);
+    if (mismatch && (pillar || index.column() == Name)) return pillarsMismatchTip();
+    return {};
+  }
   switch (index.column()) {
     case Name: return r->name;
     case Sex: return r->sex;

@@ -11,6 +11,10 @@
 
 namespace tess::cases {
 
+// The tooltip of a row whose case record's pillars differ from those its birth data gives; the
+// row's name and pillars are shown in red.
+QString pillarsMismatchTip();
+
 class CaseTableModel : public QAbstractTableModel {
   Q_OBJECT
  public:

@@ -15,17 +15,20 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <set>
 #include <thread>
 
 #include "cases/background_sync.h"
+#include "cases/case_chart.h"
 #include "cases/case_index.h"
 #include "cases/case_report.h"
 #include "casting/report_builder.h"
 #include "io/native_path.h"
 #include "rtf/rtf_reader.h"
 #include "rtf/rtf_report.h"
+#include "rtf/rtf_writer.h"
 #include "tests/support/file_size_limit.h"
 
 namespace tess::cases {
@@ -142,6 +145,203 @@ TEST_F(CaseIndexTest, SearchFilters) {
   EXPECT_EQ(rows[0].verdict, QStringLiteral("身旺"));
   EXPECT_EQ(rows[0].birth, QStringLiteral("1990-06-10 05:30"));
   EXPECT_EQ(rows[0].tags, QStringList{QStringLiteral("事业")});
+}
+
+// The stars and relation kinds of the small library, each by the rule of the table that gives
+// it (pillars as in addLibrary).
+TEST_F(CaseIndexTest, SearchByStarOnAnyPillarAndByRelationKind) {
+  addLibrary();
+  CaseIndex index(db_);
+  ASSERT_TRUE(index.open()) << index.error().toStdString();
+  index.syncFolder(folder_);
+  const auto star = [](const char* name) {
+    CaseQuery q;
+    q.star = starNamed(name);
+    EXPECT_TRUE(q.star) << name;
+    return q;
+  };
+  const auto relation = [](const char* name) {
+    CaseQuery q;
+    RelationKind kind{};
+    EXPECT_TRUE(relationKindNamed(name, kind)) << name;
+    q.relation = kind;
+    return q;
+  };
+  struct Case {
+    const char* rule;
+    CaseQuery query;
+    Names expected;
+  };
+  const Case cases[] = {
+      {"羊刃: 丙刃在午, 王一's 午 branches; no other day stem finds its blade", star("羊刃"), {"王一"}},
+      {"阴差阳错: day pillar 丙午", star("阴差阳错"), {"王一"}},
+      {"孤鸾煞: day pillar 丙午", star("孤鸾煞"), {"王一"}},
+      {"十恶大败: day pillar 辛巳", star("十恶大败"), {"钱五"}},
+      {"魁罡: no day pillar 庚辰 庚戌 壬辰 戊戌", star("魁罡"), {}},
+      {"桃花: a 午 year finds 卯 (王一's hour), a 酉 day finds 午 (赵四's hour)", star("桃花"), {"王一", "赵四"}},
+      {"六冲: 卯酉 (赵四), 子午 (王三)", relation("六冲"), {"赵四", "王三"}},
+      {"三合: 寅午戌 all three present (王三)", relation("三合"), {"王三"}},
+      {"六合: 辰酉 (钱五)", relation("六合"), {"钱五"}},
+      {"半合: 巳酉 without 丑 (钱五), 寅午 without 戌 (赵四)", relation("半合"), {"钱五", "赵四"}},
+      {"六害: 寅巳 (李二)", relation("六害"), {"李二"}},
+      {"自刑: 午 at two positions (王一)", relation("自刑"), {"王一"}},
+      {"五合 of stems: 丙辛 甲己 甲己 乙庚 丁壬", relation("五合"), {"王一", "李二", "赵四", "钱五"}},
+      {"combined with a sex filter", [&] { CaseQuery q = relation("六冲"); q.sex = "女"; return q; }(), {"赵四", "王三"}},
+      {"combined with a day master", [&] { CaseQuery q = relation("六冲"); q.dayMaster = "甲"; return q; }(), {"王三"}},
+      {"a star and a relation together", [&] { CaseQuery q = star("羊刃"); q.relation = relation("五合").relation; return q; }(), {"王一"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(names(index, c.query), c.expected) << c.rule;
+
+  // A removed document takes its stars with it; indexed again, it has them once more.
+  const QString wang = QDir(folder_).filePath(QStringLiteral("王一.rtf"));
+  ASSERT_TRUE(index.removeFile(wang));
+  EXPECT_EQ(names(index, star("羊刃")), Names{});
+  ASSERT_TRUE(index.refreshFile(wang));
+  EXPECT_EQ(names(index, star("羊刃")), Names{"王一"});
+  ASSERT_TRUE(index.refreshFile(wang));
+  EXPECT_EQ(index.search(star("羊刃")).size(), 1u);
+}
+
+// A case record written by hand or by another program: a 1990 birth whose record says its year
+// is 甲子. The index lists the pillars its birth data gives and marks the difference.
+TEST_F(CaseIndexTest, EmbeddedPillarsAreCheckedAgainstTheBirthData) {
+  CaseRecord record;
+  const QByteArray rtf = testing::reportFile(testing::request(1990, 6, 10, "05", "男", "王一"), &record);
+  ASSERT_EQ(record.pillars.year, "庚午");
+  const auto span = rtf::findCaseDestination(rtf);
+  ASSERT_TRUE(span);
+  CaseRecord forged = record;
+  forged.pillars.year = "甲子";
+  QByteArray bytes = rtf;
+  bytes.replace(span->begin, span->end - span->begin, rtf::caseDestination(embeddedCase(forged)));
+  write(QStringLiteral("forged.rtf"), bytes);
+  write(QStringLiteral("true.rtf"), rtf);
+
+  CaseIndex index(db_);
+  ASSERT_TRUE(index.open()) << index.error().toStdString();
+  index.syncFolder(folder_);
+  const auto forgedRow = index.find(QDir(folder_).filePath(QStringLiteral("forged.rtf")));
+  const auto trueRow = index.find(QDir(folder_).filePath(QStringLiteral("true.rtf")));
+  ASSERT_TRUE(forgedRow && trueRow);
+  EXPECT_EQ(forgedRow->pillarsMismatch, std::optional<bool>(true));
+  EXPECT_EQ(trueRow->pillarsMismatch, std::optional<bool>(false));
+  EXPECT_EQ(forgedRow->pillars[0], QStringLiteral("庚午"));
+  CaseQuery jiazi;
+  setPillarFilter(jiazi.at(PillarPosition::Year), "甲子");
+  EXPECT_TRUE(index.search(jiazi).empty());
+  // The document itself is the user's and keeps what it says.
+  EXPECT_EQ(index.record(forgedRow->path)->pillars.year, "甲子");
+}
+
+// A precise-calendar case is cast again on the precise calendar. 2004-02-04 19:00 lies between
+// the standard formula's 立春 (18:23) and the astronomical one (19:56): the two calendars give
+// 甲申 丙寅 and 癸未 乙丑, so a recast on the wrong one would list and mark the other.
+TEST_F(CaseIndexTest, RecastUsesTheCasesOwnCalendar) {
+  for (const bool precise : {false, true}) {
+    ChartRequest r = testing::request(2004, 2, 4, "19", "男", precise ? "精确" : "标准");
+    r.minute = 0;
+    r.precise = precise;
+    CaseRecord record;
+    record.request = r;
+    record.precise = precise;
+    std::string error;
+    const auto rtf = caseReportRtf(record, {}, vestrel::DateTime::fromCivil(2026, 12, 12), error);
+    ASSERT_TRUE(rtf) << error;
+    write(QString::fromStdString(r.name) + QStringLiteral(".rtf"), *rtf);
+  }
+  CaseIndex index(db_);
+  ASSERT_TRUE(index.open()) << index.error().toStdString();
+  index.syncFolder(folder_);
+  std::map<std::string, QString> years;
+  for (const CaseRow& row : index.search(CaseQuery{})) {
+    EXPECT_EQ(row.pillarsMismatch, std::optional<bool>(false)) << row.name.toStdString();
+    years[row.name.toStdString()] = row.pillars[0] + row.pillars[1];
+  }
+  EXPECT_EQ(years["标准"], QStringLiteral("甲申丙寅"));
+  EXPECT_EQ(years["精确"], QStringLiteral("癸未乙丑"));
+}
+
+// An index of the first schema, with a case record whose year says 甲子 for a 1990 birth, a
+// case read from a report's text and a file listed by name: opened, it is upgraded in place,
+// keeps every row with its tags and note, and finds stars and relations without a re-index.
+TEST_F(CaseIndexTest, FirstSchemaIndexIsUpgradedWithoutLosingRows) {
+  const char* const firstSchema[] = {
+      "CREATE TABLE cases (id INTEGER PRIMARY KEY, path TEXT NOT NULL UNIQUE, folder TEXT NOT NULL,"
+      " size INTEGER NOT NULL, modified INTEGER NOT NULL, source INTEGER NOT NULL,"
+      " name TEXT, sex TEXT, birth_date TEXT, birth_time TEXT, birth_year INTEGER, lunar TEXT,"
+      " province TEXT, county TEXT, year_stem TEXT, year_branch TEXT, month_stem TEXT, month_branch TEXT,"
+      " day_stem TEXT, day_branch TEXT, hour_stem TEXT, hour_branch TEXT,"
+      " verdict TEXT, tags TEXT, note TEXT, record TEXT)",
+      "CREATE INDEX cases_folder ON cases(folder)",
+      "CREATE INDEX cases_day ON cases(day_stem, day_branch)",
+      "INSERT INTO cases VALUES (1, '/lib/王一.rtf', '/lib', 20000, 1700000000000, 2, '王一', '男',"
+      " '1990-06-10', '05:30', 1990, '农历 庚午年四月十八 卯时', NULL, NULL, '甲', '子', '壬', '午',"
+      " '丙', '午', '辛', '卯', '身旺', '事业 客户A', '复查',"
+      " '{\"version\":1,\"request\":{\"pickedDate\":\"1990-06-10\",\"hourText\":\"05时\","
+      "\"minuteText\":\"30分\",\"sex\":\"男\",\"name\":\"王一\"},\"pillars\":{\"year\":\"甲子\","
+      "\"month\":\"壬午\",\"day\":\"丙午\",\"hour\":\"辛卯\"},\"dayMaster\":\"丙\",\"verdict\":\"身旺\","
+      "\"tags\":[\"事业\",\"客户A\"],\"note\":\"复查\"}')",
+      "INSERT INTO cases VALUES (2, '/lib/赵四.txt', '/lib', 9000, 1700000001000, 1, '赵四', '女',"
+      " '1975-03-04', '12:30', 1975, NULL, NULL, NULL, '乙', '卯', '戊', '寅', '己', '酉', '庚', '午',"
+      " '从弱', NULL, NULL,"
+      " '{\"version\":1,\"request\":{\"pickedDate\":\"1975-03-04\",\"hourText\":\"12时\","
+      "\"minuteText\":\"30分\",\"sex\":\"女\",\"name\":\"赵四\"},\"pillars\":{\"year\":\"乙卯\","
+      "\"month\":\"戊寅\",\"day\":\"己酉\",\"hour\":\"庚午\"}}')",
+      "INSERT INTO cases (id, path, folder, size, modified, source, name)"
+      " VALUES (3, '/lib/随笔.txt', '/lib', 12, 1700000002000, 0, '随笔')",
+      "PRAGMA user_version = 1",
+  };
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+    db.setDatabaseName(db_);
+    ASSERT_TRUE(db.open());
+    QSqlQuery q(db);
+    for (const char* statement : firstSchema) ASSERT_TRUE(q.exec(QString::fromUtf8(statement))) << statement;
+    q.finish();
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+
+  CaseIndex index(db_);
+  ASSERT_TRUE(index.open()) << index.error().toStdString();
+  EXPECT_TRUE(index.notice().isEmpty()) << index.notice().toStdString();
+  EXPECT_EQ(index.count(), 3);
+  const auto wang = index.find(QStringLiteral("/lib/王一.rtf"));
+  ASSERT_TRUE(wang);
+  EXPECT_EQ(wang->pillars[0], QStringLiteral("庚午"));
+  EXPECT_EQ(wang->pillarsMismatch, std::optional<bool>(true));
+  EXPECT_EQ(wang->tags, (QStringList{QStringLiteral("事业"), QStringLiteral("客户A")}));
+  EXPECT_EQ(wang->note, QStringLiteral("复查"));
+  const auto zhao = index.find(QStringLiteral("/lib/赵四.txt"));
+  ASSERT_TRUE(zhao);
+  EXPECT_EQ(zhao->pillarsMismatch, std::nullopt);  // read from a report's text: not cast again
+  EXPECT_EQ(zhao->pillars[2], QStringLiteral("己酉"));
+  ASSERT_TRUE(index.find(QStringLiteral("/lib/随笔.txt")));
+
+  CaseQuery clash;
+  clash.relation = RelationKind::SixClash;
+  EXPECT_EQ(names(index, clash), Names{"赵四"});
+  CaseQuery blade;
+  blade.star = Star::YangRen;
+  EXPECT_EQ(names(index, blade), Names{"王一"});
+  CaseQuery jiaziYear;
+  setPillarFilter(jiaziYear.at(PillarPosition::Year), "甲子");
+  EXPECT_TRUE(index.search(jiaziYear).empty());
+
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+    db.setDatabaseName(db_);
+    ASSERT_TRUE(db.open());
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA user_version")) && q.next());
+    EXPECT_EQ(q.value(0).toInt(), kSchemaVersion);
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM cases WHERE derived < %1").arg(kDerivationVersion)) &&
+                q.next());
+    EXPECT_EQ(q.value(0).toInt(), 0);
+    q.finish();
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("raw"));
 }
 
 TEST_F(CaseIndexTest, FollowsChangedRenamedAndRemovedFiles) {
@@ -407,7 +607,11 @@ TEST_F(CaseIndexTest, AnIndexOfTheFirstSchemaIsMigratedWithItsRows) {
     db.setDatabaseName(db_);
     ASSERT_TRUE(db.open());
     QSqlQuery q(db);
-    ASSERT_TRUE(q.exec(QStringLiteral("ALTER TABLE cases DROP COLUMN path_bytes")));
+    // Back to the first schema: what the later steps added goes.
+    for (const char* later : {"DROP TABLE case_star", "DROP TABLE case_relation", "DROP INDEX cases_derived",
+                              "ALTER TABLE cases DROP COLUMN derived", "ALTER TABLE cases DROP COLUMN pillars_mismatch",
+                              "ALTER TABLE cases DROP COLUMN path_bytes"})
+      ASSERT_TRUE(q.exec(QString::fromLatin1(later))) << later;
     ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA user_version = 1")));
     q.finish();
     db.close();

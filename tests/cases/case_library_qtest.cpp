@@ -2,6 +2,7 @@
 // note written back into the document, recast and delete.
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -116,6 +117,72 @@ class CaseLibraryTest : public QObject {
     QCOMPARE(w->table()->model()->index(0, CaseTableModel::Name).data().toString(), QStringLiteral("王一"));
   }
 
+  // A star on any pillar and a relation kind among the eight characters, each 不限 by default:
+  // 王一 (庚午 壬午 丙午 辛卯) has 丙's blade 午, 赵四 (乙卯 戊寅 己酉 庚午) the clash 卯酉.
+  void starAndRelationFilters() {
+    auto w = window();
+    w->show();
+    QTRY_COMPARE(w->table()->model()->rowCount(), 3);
+    auto* star = w->findChild<QComboBox*>(QStringLiteral("starFilter"));
+    auto* relation = w->findChild<QComboBox*>(QStringLiteral("relationFilter"));
+    QVERIFY(star && relation);
+    QCOMPARE(star->currentText(), QStringLiteral("不限"));
+    QCOMPARE(relation->currentText(), QStringLiteral("不限"));
+    QCOMPARE(star->count(), 1 + tess::kStarCount);
+    QCOMPARE(relation->count(), 1 + tess::kRelationKindCount);
+    star->setCurrentText(QStringLiteral("羊刃"));
+    settle(*w);
+    QCOMPARE(shownNames(*w), QStringList{QStringLiteral("王一")});
+    star->setCurrentIndex(0);
+    relation->setCurrentText(QStringLiteral("六冲"));
+    settle(*w);
+    QCOMPARE(shownNames(*w), QStringList{QStringLiteral("赵四")});
+    w->findChild<QComboBox*>(QStringLiteral("sexFilter"))->setCurrentText(QStringLiteral("男"));
+    settle(*w);
+    QCOMPARE(shownNames(*w), QStringList{});
+    w->findChild<QComboBox*>(QStringLiteral("sexFilter"))->setCurrentIndex(0);
+    relation->setCurrentIndex(0);
+    settle(*w);
+    QCOMPARE(shownNames(*w).size(), 3);
+  }
+
+  // A case whose record says 甲子 for a 1990 birth's year: the row lists the recast 庚午, in red,
+  // with a tooltip telling why; a sound case has neither.
+  void forgedPillarsAreMarkedOnTheRow() {
+    QTemporaryDir other;
+    const QString lib = other.filePath(QStringLiteral("保存命例"));
+    QDir().mkpath(lib);
+    tess::cases::CaseRecord record;
+    const QByteArray rtf = testing::reportFile(testing::request(1990, 6, 10, "05", "男", "王一"), &record);
+    QByteArray forged = rtf;
+    // The year 庚午 written as 甲子 in the record's 7-bit JSON inside its RTF group.
+    forged.replace("\"year\":\"\\\\u5e9a\\\\u5348\"", "\"year\":\"\\\\u7532\\\\u5b50\"");
+    QVERIFY(forged != rtf);
+    for (const auto& [name, bytes] : {std::pair{QStringLiteral("改.rtf"), forged}, std::pair{QStringLiteral("原.rtf"), rtf}}) {
+      QFile f(QDir(lib).filePath(name));
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(bytes);
+    }
+    CaseLibraryWindow w(other.filePath(QStringLiteral("cases.sqlite")), lib);
+    w.setPrompts({[](QWidget*, const QString&) { return true; }, [](QWidget*, const QString&) {}});
+    w.show();
+    QTRY_COMPARE(w.model()->rowCount(), 2);
+    int marked = 0;
+    for (int row = 0; row < 2; ++row) {
+      const bool isForged = QFileInfo(w.model()->rowAt(row)->path).fileName() == QStringLiteral("改.rtf");
+      const QModelIndex year = w.model()->index(row, CaseTableModel::YearPillar);
+      QCOMPARE(year.data().toString(), QStringLiteral("庚午"));
+      QCOMPARE(year.data(Qt::ToolTipRole).toString(), isForged ? pillarsMismatchTip() : QString());
+      QCOMPARE(w.model()->index(row, CaseTableModel::Name).data(Qt::ToolTipRole).toString(),
+               isForged ? pillarsMismatchTip() : QString());
+      QCOMPARE(year.data(Qt::ForegroundRole).isValid(), isForged);
+      marked += isForged;
+    }
+    QCOMPARE(marked, 1);
+    const QDir build(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("..")));
+    QVERIFY(w.grab().save(build.filePath(QStringLiteral("case_library_mismatch.png")), "PNG"));
+  }
+
   // The birth-year bounds: the lower one cleared at its bottom, the upper one at its top
   // (one step above 2100, or by typing 不限).
   void birthYearBoundsAreClearedAtTheirEnds() {
@@ -153,7 +220,7 @@ class CaseLibraryTest : public QObject {
     auto w = window();
     w->show();
     QTRY_COMPARE(w->table()->model()->rowCount(), 3);
-    for (const char* name : {"dayMasterFilter", "verdictFilter", "sexFilter"}) {
+    for (const char* name : {"dayMasterFilter", "verdictFilter", "sexFilter", "starFilter", "relationFilter"}) {
       auto* box = w->findChild<QComboBox*>(QString::fromLatin1(name));
       bool labelled = false;
       for (QLabel* label : w->findChildren<QLabel*>())

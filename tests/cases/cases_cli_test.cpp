@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -101,6 +102,73 @@ TEST_F(CasesCli, ImportSearchExportAndImportAgain) {
   // Re-indexing the folder finds the files unchanged.
   CliRun reindex = run({"cases", "index", path("copy"), "--db", path("copy.sqlite")});
   EXPECT_EQ(lines(reindex.out).at(0)["unchanged"], 2);
+}
+
+// Stars and relation kinds come from each case's professional chart: 王一 (庚午 壬午 丙午 辛卯)
+// has 丙's blade 午 and 午 at three positions; 李二 (甲子 丙寅 甲戌 己巳) has 寅巳 六害 and no clash.
+TEST_F(CasesCli, SearchByStarAndRelationKind) {
+  const QString db = path("cases.sqlite");
+  run({"cases", "import", requests_, "--folder", path("lib"), "--db", db});
+  const auto found = [&](QStringList args) {
+    CliRun r = run(QStringList{"cases", "search", "--db", db} + args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::set<std::string> names;
+    for (const auto& line : lines(r.out)) names.insert(line["name"].get<std::string>());
+    return names;
+  };
+  EXPECT_EQ(found({"--star", "羊刃"}), std::set<std::string>{"王一"});
+  EXPECT_EQ(found({"--relation", "自刑"}), std::set<std::string>{"王一"});
+  EXPECT_EQ(found({"--relation", "六害"}), std::set<std::string>{"李二"});
+  EXPECT_EQ(found({"--relation", "六冲"}), std::set<std::string>{});
+  EXPECT_EQ(found({"--relation", "五合", "--sex", "女"}), std::set<std::string>{"李二"});
+  EXPECT_EQ(found({"--star", "羊刃", "--born", "1984"}), std::set<std::string>{});
+  for (const auto& line : lines(run({"cases", "search", "--db", db}).out)) EXPECT_EQ(line["pillarsMismatch"], false);
+
+  CliRun star = run({"cases", "search", "--db", db, "--star", "天一贵人"});
+  EXPECT_EQ(star.status, 2);
+  EXPECT_NE(star.err.find("天一贵人"), std::string::npos) << star.err;
+  EXPECT_NE(star.err.find("天乙贵人 太极贵人"), std::string::npos) << star.err;
+  EXPECT_NE(star.err.find("空亡"), std::string::npos) << star.err;
+  CliRun relation = run({"cases", "search", "--db", db, "--relation", "冲"});
+  EXPECT_EQ(relation.status, 2);
+  EXPECT_NE(relation.err.find("五合 相冲 六合 三合 半合 三会 六冲 六害 三刑 相刑 自刑 相破"), std::string::npos)
+      << relation.err;
+  CliRun help = run({"cases", "--help"});
+  EXPECT_NE(help.out.find("--star NAME"), std::string::npos);
+  EXPECT_NE(help.out.find("--relation KIND"), std::string::npos);
+}
+
+// A 1990 birth whose document's case record says 甲子 for its year: search lists the year its
+// birth data gives and marks the case; export keeps the document's own record and the mark.
+TEST_F(CasesCli, ForgedPillarsAreMarked) {
+  const QString db = path("cases.sqlite");
+  run({"cases", "import", requests_, "--folder", path("lib"), "--db", db});
+  const QString wang = path("lib/王一.rtf");
+  QFile file(wang);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QByteArray bytes = file.readAll();
+  file.close();
+  // The record is 7-bit JSON in an RTF group: 庚午 is written \\u5e9a\\u5348, 甲子 \\u7532\\u5b50.
+  const QByteArray year = "\"year\":\"\\\\u5e9a\\\\u5348\"";
+  ASSERT_TRUE(bytes.contains(year));
+  bytes.replace(year, "\"year\":\"\\\\u7532\\\\u5b50\"");
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(bytes);
+  file.close();
+  ASSERT_EQ(run({"cases", "index", path("lib"), "--db", db}).status, 0);
+
+  const auto rows = lines(run({"cases", "search", "--db", db, "--text", "王一"}).out);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0]["pillars"]["year"], "庚午");
+  EXPECT_EQ(rows[0]["pillarsMismatch"], true);
+  EXPECT_TRUE(lines(run({"cases", "search", "--db", db, "--year", "甲子", "--text", "王一"}).out).empty());
+  for (const auto& line : lines(run({"cases", "export", "--db", db}).out)) {
+    const bool forged = line["request"]["name"] == "王一";
+    EXPECT_EQ(line["pillarsMismatch"], forged);
+    if (forged) {
+      EXPECT_EQ(line["pillars"]["year"], "甲子");
+    }
+  }
 }
 
 TEST_F(CasesCli, BadOptionsAreToldAndExitTwo) {

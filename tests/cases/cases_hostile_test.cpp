@@ -225,8 +225,9 @@ TEST_F(HostileCases, AReadOnlyIndexIsTold) {
   EXPECT_EQ(setAside(db), QStringList{});
 }
 
-// Pillars in a case record that are no pillars (a stray letter inside, two stems) list as no
-// pillar rather than as bytes cut in two.
+// Pillars in a case record that are no pillars (a stray letter inside, two stems) never show
+// as bytes cut in two: with birth data that can be cast the row lists the cast pillars and is
+// marked; with birth data that cannot, it lists no pillar there.
 TEST_F(HostileCases, MalformedEmbeddedPillarsShowNoMojibake) {
   const QString folder = path("lib"), db = path("cases.sqlite");
   write(path("one.jsonl"), sameNameRequests(1, 0, true));
@@ -234,24 +235,31 @@ TEST_F(HostileCases, MalformedEmbeddedPillarsShowNoMojibake) {
   const QString report = QDir(folder).entryInfoList(QDir::Files).value(0).absoluteFilePath();
   QFile file(report);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  QByteArray bytes = file.readAll();
+  const QByteArray original = file.readAll();
   file.close();
-  const auto span = tess::rtf::findCaseData(bytes);
+  const auto span = tess::rtf::findCaseData(original);
   ASSERT_TRUE(span);
-  nlohmann::json record = nlohmann::json::parse(span->data.toStdString());
-  record["pillars"]["day"] = "甲x子";
-  record["pillars"]["hour"] = "甲乙";
-  bytes.replace(span->begin, span->end - span->begin,
-                tess::rtf::caseDestination(QByteArray::fromStdString(record.dump(-1, ' ', true))));
-  write(report, bytes);
-  ASSERT_EQ(run({"cases", "index", folder, "--db", db}).status, 0);
-  const auto rows = lines(run({"cases", "search", "--db", db}).out);
-  ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows[0]["pillars"]["day"], "");
-  EXPECT_EQ(rows[0]["pillars"]["hour"], "");
-  EXPECT_EQ(rows[0]["dayMaster"], "");
-  EXPECT_EQ(rows[0]["pillars"]["year"], record["pillars"]["year"]);
-  EXPECT_EQ(rows[0].dump().find("\xEF\xBF\xBD"), std::string::npos);
+  const nlohmann::json cast = nlohmann::json::parse(span->data.toStdString());
+  for (const bool castable : {true, false}) {
+    nlohmann::json record = cast;
+    record["pillars"]["day"] = "甲x子";
+    record["pillars"]["hour"] = "甲乙";
+    if (!castable) record["request"]["pickedDate"] = "2101-01-01";  // beyond the calendar
+    QByteArray bytes = original;
+    bytes.replace(span->begin, span->end - span->begin,
+                  tess::rtf::caseDestination(QByteArray::fromStdString(record.dump(-1, ' ', true))));
+    write(report, bytes);
+    ASSERT_EQ(run({"cases", "index", folder, "--db", db}).status, 0);
+    const auto rows = lines(run({"cases", "search", "--db", db}).out);
+    ASSERT_EQ(rows.size(), 1u);
+    const char* const what = castable ? "castable" : "beyond the calendar";
+    EXPECT_EQ(rows[0]["pillars"]["day"], castable ? cast["pillars"]["day"] : "") << what;
+    EXPECT_EQ(rows[0]["pillars"]["hour"], castable ? cast["pillars"]["hour"] : "") << what;
+    EXPECT_EQ(rows[0]["dayMaster"], castable ? cast["dayMaster"] : "") << what;
+    EXPECT_EQ(rows[0]["pillars"]["year"], record["pillars"]["year"]) << what;
+    EXPECT_EQ(rows[0].value("pillarsMismatch", false), castable) << what;
+    EXPECT_EQ(rows[0].dump().find("\xEF\xBF\xBD"), std::string::npos) << what;
+  }
 }
 
 }  // namespace

@@ -103,8 +103,9 @@ def main():
         d.keys(*["Down"] * (SIXTY.index(day) + 1))
         time.sleep(1)
         d.shoot("e2e_case_library.png", artifacts)
-        # 日柱 > 时柱 > 日主 > 旺衰 > 性别 > from > to > same pillars > the table's first row.
-        d.keys(*["Tab"] * 8)
+        # 日柱 > 时柱 > 日主 > 旺衰 > 性别 > 神煞 > 刑冲合会 > from > to > same pillars > the table's
+        # first row.
+        d.keys(*["Tab"] * 10)
         d.keys("ctrl+Home")
         before = os.stat(recent).st_mtime_ns if os.path.isfile(recent) else 0
         d.keys("Return")
