@@ -47,8 +47,8 @@ std::string birthTimeBlock(const ChartState& s, const ChartRequest& r) {
   return text;
 }
 
-std::string pillarCaption(std::string_view pillar, std::string_view nayin) {
-  return std::string(pillar) + " " + std::string(nayin);
+std::string pillarCaption(std::string_view pillar, std::string_view soundElement) {
+  return std::string(pillar) + " " + std::string(soundElement);
 }
 
 bool isVoid(const ChartState& s, int branch) {
@@ -58,16 +58,16 @@ bool isVoid(const ChartState& s, int branch) {
 }  // namespace
 
 BoardFill boardFill(const ChartState& s, const ChartRequest& r, std::string_view predictorInfo,
-                    int liuqinPrinciple) {
+                    int sixRelationsPrinciple) {
   BoardFill f;
   f.predictorLine = predictorInfo;
   f.personName = r.name;
   f.birthTimeLines = birthTimeBlock(s, r);
   f.birthTimeWithTrueSolar = r.useTrueSolar;
   f.sexTitle = r.sex == vestrel::Sex::Male ? "乾造 " : "坤造 ";
-  f.startOfLuckLine = "起运:命主从" + qiyunText(s) + "起运";
+  f.startOfLuckLine = "起运:命主从" + startOfLuckText(s) + "起运";
   f.luckChangeLine = "交运:命主于公历 " + signedNumber(s.luckStartYear) + "年" +
-                    signedNumber(s.jiaoyunMonth) + "月" + signedNumber(s.jiaoyunDay) + "日交运";
+                    signedNumber(s.luckChangeMonth) + "月" + signedNumber(s.luckChangeDay) + "日交运";
   f.monthBranchVoid = s.monthVoid;
   f.hourBranchVoid = s.hourVoid;
 
@@ -76,7 +76,7 @@ BoardFill boardFill(const ChartState& s, const ChartRequest& r, std::string_view
   f.strengthVerdict = verdictName(j.verdict);
   f.monthStemReversalMark = reversed(j.monthStemReversal) ? "反" : "";
   f.hourStemReversalMark = reversed(j.hourStemReversal) ? "反" : "";
-  f.patternAnalysis = "此八字:" + strengthText(s) + "\r\n\r\n" + liuqinText(s);
+  f.patternAnalysis = "此八字:" + strengthText(s) + "\r\n\r\n" + sixRelationsText(s);
 
   f.tenGods = {std::string(s.stemGods[0]), std::string(s.stemGods[1]), "日",
                std::string(s.stemGods[2])};
@@ -88,7 +88,7 @@ BoardFill boardFill(const ChartState& s, const ChartRequest& r, std::string_view
   f.voidBranchesLine = "(" + std::string(s.voidBranches.first.name()) + "、" +
                        std::string(s.voidBranches.second.name()) + "空)";
 
-  const LiuqinMarks& m = s.liuqinMarks;
+  const SixRelationsMarks& m = s.sixRelationsMarks;
   const auto red = [](bool on) { return on ? board::kRed : board::kBlack; };
   const auto thriving = [](const RelationMark& mark) { return mark.state == BranchState::Thriving; };
   f.stemColours = {red(m.yearStem.useful), red(m.monthStem.useful), board::kBlack,
@@ -100,15 +100,15 @@ BoardFill boardFill(const ChartState& s, const ChartRequest& r, std::string_view
   const bool hmSame = board::samePolarity(h, mo);
   f.monthUprightMark = hmSame || board::samePolarity(d, h) ? "正" : "";
   f.hourUprightMark = (!hmSame && board::samePolarity(d, mo)) ||
-                           (hmSame && r.sex == vestrel::Sex::Female && liuqinPrinciple == 1)
+                           (hmSame && r.sex == vestrel::Sex::Female && sixRelationsPrinciple == 1)
                        ? "正"
                        : "";
 
-  f.yearSoundLine = "年柱纳音:" + std::string(s.nayin[0]);
-  f.yearPillarLine = "年柱:" + pillarCaption(p.year.text(), s.nayin[0]);
-  f.monthPillarLine = "月柱:" + pillarCaption(p.month.text(), s.nayin[1]);
-  f.dayPillarLine = std::string(verdictName(j.verdict)) + " 日柱:" + pillarCaption(p.day.text(), s.nayin[2]);
-  f.hourPillarLine = "时柱:" + pillarCaption(p.hour.text(), s.nayin[3]);
+  f.yearSoundLine = "年柱纳音:" + std::string(s.soundElements[0]);
+  f.yearPillarLine = "年柱:" + pillarCaption(p.year.text(), s.soundElements[0]);
+  f.monthPillarLine = "月柱:" + pillarCaption(p.month.text(), s.soundElements[1]);
+  f.dayPillarLine = std::string(verdictName(j.verdict)) + " 日柱:" + pillarCaption(p.day.text(), s.soundElements[2]);
+  f.hourPillarLine = "时柱:" + pillarCaption(p.hour.text(), s.soundElements[3]);
 
   for (std::size_t k = 0; k < 9; ++k) {
     const LuckPillar& step = s.luckPillars[k];

@@ -49,10 +49,10 @@ struct BoardFill {
   std::array<BoardAnnualCell, 90> annual;
 };
 
-// The board of `chart`, cast from `request`. `predictorInfo` and `liuqinPrinciple` are the
-// report options.
+// The board of `chart`, cast from `request`. `predictorInfo` and `sixRelationsPrinciple` are
+// the report options.
 BoardFill boardFill(const ChartState& chart, const ChartRequest& request,
-                    std::string_view predictorInfo, int liuqinPrinciple);
+                    std::string_view predictorInfo, int sixRelationsPrinciple);
 
 // The annual cell of this year (n = thisYear - luckStartYear), when 0 <= n < 90: the board
 // highlights it.

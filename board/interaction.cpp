@@ -46,9 +46,9 @@ Chart chartOf(const ChartState& s) {
                {s.strength.yearStemUseful, s.strength.monthStemUseful, s.strength.hourStemUseful}};
 }
 
-std::string nayinOf(int stem, int branch) {
+std::string soundElementOf(int stem, int branch) {
   const int pair = pairOf(stem, branch);
-  return pair ? std::string(NayinNames[pair]) : std::string();
+  return pair ? std::string(SoundElementNames[pair]) : std::string();
 }
 
 ColouredText tenGodLine(std::string_view name, bool real, int stemForGod, int dayStem) {
@@ -234,9 +234,9 @@ InteractionReading readInteraction(const ChartState& chart, int cell) {
   r.luckColumn = k;
   r.pointedYear = luck.startYear + cell % 10;
 
-  r.luckTitle = "大运:" + luck.pillar.text() + " " + nayinOf(LS, LB) + "  从" +
+  r.luckTitle = "大运:" + luck.pillar.text() + " " + soundElementOf(LS, LB) + "  从" +
              std::to_string(luck.startYear) + "年至" + std::to_string(luck.endYear);
-  r.annualTitle = "流年:" + year.pillar.text() + " " + nayinOf(AS, AB) + " " +
+  r.annualTitle = "流年:" + year.pillar.text() + " " + soundElementOf(AS, AB) + " " +
              std::to_string(r.pointedYear) + "年  命主" + std::to_string(year.age) + "岁";
 
   const std::string filler(BranchNames[c.isVoid(LB) ? AB : LB]);

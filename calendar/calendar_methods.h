@@ -23,7 +23,7 @@ class CalendarMethods {
   virtual std::string getmonthGZH(double thedate) = 0;
   virtual std::string getdayGZH(double thedate) = 0;
   virtual std::string gettimeGZH(double thedate) = 0;
-  virtual std::string getqiyun(double thedate, const std::string& xingbie) = 0;
+  virtual std::string getqiyun(double thedate, const std::string& sexName) = 0;
   virtual double getChineseSolarDay(std::int16_t Y, std::int16_t n) = 0;
 };
 

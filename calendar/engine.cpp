@@ -78,8 +78,8 @@ std::string EngineCalendar::gettimeGZH(double thedate) {
   return pillarText(hourPillar(DateTime::fromAutomation(thedate)));
 }
 
-std::string EngineCalendar::getqiyun(double thedate, const std::string& xingbie) {
-  const auto sex = sexFromText(xingbie);
+std::string EngineCalendar::getqiyun(double thedate, const std::string& sexName) {
+  const auto sex = sexFromText(sexName);
   if (!sex) return {};
   const auto age = startOfLuck(DateTime::fromAutomation(thedate), *sex);
   return age ? luckText(*age) : std::string();

@@ -48,7 +48,7 @@ class EngineCalendar : public CalendarMethods, public ChartCalendar {
   std::string getmonthGZH(double thedate) override;
   std::string getdayGZH(double thedate) override;
   std::string gettimeGZH(double thedate) override;
-  std::string getqiyun(double thedate, const std::string& xingbie) override;
+  std::string getqiyun(double thedate, const std::string& sexName) override;
   // The term instant as an automation date; 0.0 for a term number outside 1..24.
   double getChineseSolarDay(std::int16_t Y, std::int16_t n) override;
 

@@ -12,7 +12,7 @@
 #include "casting/world_birth.h"
 #include "vocabulary/vocabulary.h"
 #include "reading/bone_weight.h"
-#include "reading/liuqin.h"
+#include "reading/six_relations.h"
 #include "reading/strength.h"
 
 namespace tess {
@@ -74,14 +74,14 @@ void interpretPillars(ChartState& s) {
 
   // 7. Interpretation: the six-relations reading depends on the judgement's useful flags.
   s.strength = judgeStrength(p, s.voidBranches);
-  s.liuqinMarks = liuqinMarks(p, voids, s.strength);
+  s.sixRelationsMarks = sixRelationsMarks(p, voids, s.strength);
 
   // 8. Ten gods and sound elements.
   const int day = p.day.stem.number();
   s.stemGods = {TenGodTable[p.year.stem.number()][day], TenGodTable[p.month.stem.number()][day],
                 TenGodTable[p.hour.stem.number()][day]};
-  s.nayin = {NayinNames[yearPair], NayinNames[monthPair], NayinNames[dayPair],
-             NayinNames[hourPair]};
+  s.soundElements = {SoundElementNames[yearPair], SoundElementNames[monthPair], SoundElementNames[dayPair],
+             SoundElementNames[hourPair]};
 }
 
 void fillLuckAndAnnualPillars(ChartState& s, vestrel::Sex sex) {
@@ -194,15 +194,15 @@ CastResult castChart(const ChartRequest& request, vestrel::ChartCalendar& calend
   const vestrel::LuckAge luck = s.luckAge.value_or(vestrel::LuckAge{});
   const int years = static_cast<int>(luck.years), months = luck.months, days = luck.days;
   int carry = 0;
-  s.jiaoyunDay = days + picked.day;
-  if (s.jiaoyunDay > 30) {
-    s.jiaoyunDay -= 30;
+  s.luckChangeDay = days + picked.day;
+  if (s.luckChangeDay > 30) {
+    s.luckChangeDay -= 30;
     carry = 1;
   }
-  s.jiaoyunMonth = months + picked.month + carry;
+  s.luckChangeMonth = months + picked.month + carry;
   carry = 0;
-  if (s.jiaoyunMonth > 12) {
-    s.jiaoyunMonth -= 12;
+  if (s.luckChangeMonth > 12) {
+    s.luckChangeMonth -= 12;
     carry = 1;
   }
   s.luckStartYears = years + carry;

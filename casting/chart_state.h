@@ -13,7 +13,7 @@
 #include "calendar/lunar.h"
 #include "calendar/stem_branch.h"
 #include "reading/chart_pillars.h"
-#include "reading/liuqin.h"
+#include "reading/six_relations.h"
 #include "places/zone_clock.h"
 #include "calendar/zi_hour.h"
 #include "reading/strength.h"
@@ -99,12 +99,12 @@ struct AnnualPillar {
 
 struct ChartState {
   vestrel::DateTime birthInstant;     // picked date at the chosen hour and minute (00 read as 01)
-  vestrel::DateTime lunarArgument;    // handed to GetChineseDate for the standard-time line
+  vestrel::DateTime lunarArgument;    // whose lunar date the report's standard-time line gives
   int solarCorrection = 0;            // minutes; 0 without true solar time
   vestrel::DateTime trueSolarInstant; // only with true solar time
   vestrel::DateTime trueSolarLunarDate;  // only with true solar time
-  vestrel::DateTime pillarInstant;    // handed to the day pillar method (and the year and month
-                                      // ones in a standard chart under 23:00 换日)
+  vestrel::DateTime pillarInstant;    // the day pillar is read at it (and the year and month
+                                      // pillars in a standard chart under 23:00 换日)
 
   // Summer time: the minutes taken off the clock reading (0 or the saving) and the standard
   // time that results; birthInstant itself stays the clock reading.
@@ -136,16 +136,17 @@ struct ChartState {
   std::optional<vestrel::LuckAge> luckAge;  // nothing when the calendar gave no start of luck
   int luckStartYears = 0;
   int luckStartYear = 0;
-  int jiaoyunMonth = 0, jiaoyunDay = 0;
+  int luckChangeMonth = 0, luckChangeDay = 0;  // the day of the year each luck pillar begins (交运)
 
   std::array<LuckPillar, 9> luckPillars{};
   std::array<AnnualPillar, 90> annualPillars{};
   std::array<std::string_view, 3> stemGods{};  // of the year, month and hour stems
-  std::array<std::string_view, 4> nayin{};     // of the year, month, day and hour pillars
+  std::array<std::string_view, 4> soundElements{};  // 纳音 of the year, month, day and hour pillars
 
   StrengthJudgement strength;  // its sentences: strengthText(strength, pillars)
-  LiuqinMarks liuqinMarks;      // the paragraphs: liuqinText(pillars, voidPlaces(), strength)
-  std::string boneText;                      // only with the bone weight
+  // The six relations (六亲); the paragraphs: sixRelationsText(pillars, voidPlaces(), strength).
+  SixRelationsMarks sixRelationsMarks;
+  std::string boneText;        // only with the bone weight
 
   // What the calendar answered for the report's lunar lines, and the chosen place with the
   // equation of time of the picked day (all 0 when no place is chosen).

@@ -51,7 +51,7 @@ std::string lunarHourBranchText(const ChartState& s) {
   return s.lunarHourBranch ? std::string(s.lunarHourBranch->name()) : std::string();
 }
 
-std::string qiyunText(const ChartState& s) {
+std::string startOfLuckText(const ChartState& s) {
   return s.luckAge ? vestrel::luckText(*s.luckAge) : std::string();
 }
 
@@ -63,8 +63,8 @@ std::string strengthSign(const ChartState& s) { return std::string(verdictSign(s
 
 std::string strengthText(const ChartState& s) { return strengthText(s.strength, s.pillars); }
 
-std::string liuqinText(const ChartState& s) {
-  return liuqinText(s.pillars, s.voidPlaces(), s.strength);
+std::string sixRelationsText(const ChartState& s) {
+  return sixRelationsText(s.pillars, s.voidPlaces(), s.strength);
 }
 
 }  // namespace tess

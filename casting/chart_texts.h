@@ -28,13 +28,13 @@ std::string lunarDateText(const std::optional<vestrel::LunarDate>& date, vestrel
 // The branch of the lunar hour line, one character or the empty text.
 std::string lunarHourBranchText(const ChartState& s);
 // " 8岁 1个月 0天", or the empty text when the calendar gave no start of luck.
-std::string qiyunText(const ChartState& s);
+std::string startOfLuckText(const ChartState& s);
 // The nine-character lunar code of the picked day (bone weight only), or the empty text.
 std::string lunarCodeText(const ChartState& s);
 // The day stem's mark of the verdict: "△", "▲", "▽" or "▼".
 std::string strengthSign(const ChartState& s);
 // The strength judgement's sentences and the six-relations paragraphs of the chart.
 std::string strengthText(const ChartState& s);
-std::string liuqinText(const ChartState& s);
+std::string sixRelationsText(const ChartState& s);
 
 }  // namespace tess

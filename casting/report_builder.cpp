@@ -55,7 +55,7 @@ std::string branchMarker(const RelationMark& mark, int width) {
 }
 
 std::string pillarLines(const ChartState& s, bool horizontal) {
-  const LiuqinMarks& m = s.liuqinMarks;
+  const SixRelationsMarks& m = s.sixRelationsMarks;
   const std::string smYear = stemMarker(m.yearStem);
   const std::string smMonth = stemMarker(m.monthStem);
   const std::string smHour = stemMarker(m.hourStem);
@@ -203,20 +203,20 @@ std::vector<ReportInsertion> buildReport(const ChartRequest& request, const Char
   if (request.ziHour != vestrel::ZiHourConvention::DayChangesAt23)
     add("\r\n(子时换日)  " + std::string(ziHourConventionText(request.ziHour)) +
         ":日柱依出生当日,子时取次日子时干支;年柱、月柱与起运依出生时刻");
-  add("\r\n命主从" + qiyunText(s) + "起运");
-  add("\r\n命主于公历 " + signed_(s.luckStartYear) + "年" + signed_(s.jiaoyunMonth) + "月" +
-      signed_(s.jiaoyunDay) + "日交运");
+  add("\r\n命主从" + startOfLuckText(s) + "起运");
+  add("\r\n命主于公历 " + signed_(s.luckStartYear) + "年" + signed_(s.luckChangeMonth) + "月" +
+      signed_(s.luckChangeDay) + "日交运");
   add("\r\n");
   add("\r\n");
   add("此八字:" + strengthText(s));
   add("\r\n\r\n");
-  add(liuqinText(s) + "\r\n");
+  add(sixRelationsText(s) + "\r\n");
   add("\r\n四柱:");
   add("\r\n" + blanks(8) + std::string(s.stemGods[0]) + blanks(6) + std::string(s.stemGods[1]) +
       blanks(6) + "日" + blanks(6) + std::string(s.stemGods[2]));
   add(pillarLines(s, request.horizontalLayout));
   add("\r\n");
-  add("\r\n年柱纳音:" + std::string(s.nayin[0]));
+  add("\r\n年柱纳音:" + std::string(s.soundElements[0]));
   add("\r\n大运:");
   add(luckLines(s));
   add(annualGrid(s));

@@ -176,7 +176,7 @@ ReportOptions parseReportOptions(std::string_view bytes) {
   if (lines.size() >= 4 && parseWhole(word(4), n) && n >= 0 && n <= 0xFFFFFF)
     o.backgroundColour = static_cast<std::uint32_t>(n);
   if (lines.size() >= 5 && parseWhole(word(5), n) && (n == 0 || n == 1))
-    o.liuqinPrinciple = static_cast<int>(n);
+    o.sixRelationsPrinciple = static_cast<int>(n);
   if (lines.size() >= 6) o.predictorInfo = std::string(line(6));
   o.precise = lines.size() >= 7 && word(7) == "1";
   o.withDetails = lines.size() >= 8 && word(8) == "1";

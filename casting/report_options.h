@@ -16,7 +16,7 @@ struct ReportOptions {
   double fontPoints = 12;                  // line 2 through fontSizeToPoints, 4 to 200 points
   std::uint32_t textColour = 0;            // line 3, red + 256 * green + 65536 * blue
   std::uint32_t backgroundColour = 13625548;  // line 4 (red 204, green 232, blue 207)
-  int liuqinPrinciple = 0;                 // line 5, 0 or 1
+  int sixRelationsPrinciple = 0;           // line 5, 0 or 1
   std::string predictorInfo;               // line 6
   bool precise = false;                    // line 7, "1" on; absent or anything else off
   bool withDetails = false;                // line 8 (报告附专业细盘), "1" on; likewise

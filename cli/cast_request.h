@@ -16,7 +16,7 @@ enum class CastFormat { Json, Report, Rtf };
 
 struct CastRequest {
   tess::ChartRequest request;
-  tess::ReportOptions look;  // predictorInfo and liuqinPrinciple among the report options
+  tess::ReportOptions look;  // predictorInfo and sixRelationsPrinciple among the report options
   CastFormat format = CastFormat::Json;
   std::optional<vestrel::DateTime> clock;  // the time the report header names
   bool details = false;  // the JSON chart carries its professional chart

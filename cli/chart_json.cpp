@@ -108,11 +108,11 @@ std::string chartJson(const tess::ChartRequest& request, const tess::ChartState&
   j["voidBranch2"] = s.voidBranches.second.number();
   j["monthVoid"] = s.monthVoid;
   j["hourVoid"] = s.hourVoid;
-  j["qiyunText"] = tess::qiyunText(s);
+  j["qiyunText"] = tess::startOfLuckText(s);
   j["luckStartYears"] = s.luckStartYears;
   j["luckStartYear"] = s.luckStartYear;
-  j["jiaoyunMonth"] = s.jiaoyunMonth;
-  j["jiaoyunDay"] = s.jiaoyunDay;
+  j["jiaoyunMonth"] = s.luckChangeMonth;
+  j["jiaoyunDay"] = s.luckChangeDay;
   Json luck = Json::array();
   for (const auto& step : s.luckPillars) {
     luck.push_back(Json{{"pillar", step.pillar.text()}, {"tenGod", std::string(step.tenGod)},
@@ -127,7 +127,7 @@ std::string chartJson(const tess::ChartRequest& request, const tess::ChartState&
   }
   j["annualPillars"] = std::move(annual);
   j["stemGods"] = texts(s.stemGods);
-  j["nayin"] = texts(s.nayin);
+  j["nayin"] = texts(s.soundElements);
   const auto& st = s.strength;
   j["strength"] = Json{{"text", tess::strengthText(s)},
                        {"verdict", std::string(tess::verdictName(st.verdict))},
@@ -137,8 +137,8 @@ std::string chartJson(const tess::ChartRequest& request, const tess::ChartState&
                        {"hourStemUseful", st.hourStemUseful},
                        {"monthStemReversal", st.monthStemReversal},
                        {"hourStemReversal", st.hourStemReversal}};
-  j["liuqinText"] = tess::liuqinText(s);
-  j["liuqinMarks"] = texts(tess::liuqinMarkTexts(s.liuqinMarks));
+  j["liuqinText"] = tess::sixRelationsText(s);
+  j["liuqinMarks"] = texts(tess::sixRelationsMarkTexts(s.sixRelationsMarks));
   j["strengthSign"] = tess::strengthSign(s);
   j["boneText"] = s.boneText;
   j["lunarDateText"] = tess::lunarDateText(s.lunarDate, tess::calendarKind(s));

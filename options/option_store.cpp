@@ -38,7 +38,7 @@ QByteArray optionFileText(const ReportOptions& o) {
   add("字号", o.fontSizeText);
   add("前景色", std::to_string(o.textColour));
   add("背景色", std::to_string(o.backgroundColour));
-  add("六亲原则", o.liuqinPrinciple ? "1" : "0");
+  add("六亲原则", o.sixRelationsPrinciple ? "1" : "0");
   add("个人信息", o.predictorInfo);
   // Written only when on, so that a file without them, as every earlier file, means off; line 8
   // needs line 7 before it, so line 7 is then written either way.

@@ -111,7 +111,7 @@ TypedPillars parseTypedPillars(std::string_view text, vestrel::ZiHourConvention 
   if (stemOfPair(monthPair) != stem[kMonth]) {
     result.caption += std::string("  ?") + std::string(StemNames[stem[kYear]]) + "年" +
                       std::string(BranchNames[branch[kMonth]]) + "月应是:" +
-                      std::string(SixtyJiazi[monthPair]);
+                      std::string(PairNames[monthPair]);
   }
   const int hourPair = hourPairsOfDayStem(stem[kDay])[static_cast<unsigned>(c.hourIndex)];
   const int nextDayZiPair = hourPairsOfDayStem(stem[kDay] % 10 + 1)[0];
@@ -122,16 +122,16 @@ TypedPillars parseTypedPillars(std::string_view text, vestrel::ZiHourConvention 
   if (hourCorrected) {
     result.caption += std::string("  ?") + std::string(StemNames[stem[kDay]]) + "日" +
                       std::string(BranchNames[branch[kHour]]) + "时应是:" +
-                      std::string(SixtyJiazi[hourPair]);
+                      std::string(PairNames[hourPair]);
   }
   // After a correction the caption says which four pillars the search looks for.
   if (monthCorrected || hourCorrected) {
     const auto pillar = [&](int p) {
       return std::string(StemNames[stem[p]]) + std::string(BranchNames[branch[p]]);
     };
-    result.caption += "  已按 " + pillar(kYear) + " " + std::string(SixtyJiazi[monthPair]) + " " +
+    result.caption += "  已按 " + pillar(kYear) + " " + std::string(PairNames[monthPair]) + " " +
                       pillar(kDay) + " " +
-                      (c.lateZiHour ? pillar(kHour) : std::string(SixtyJiazi[hourPair])) + " 查找";
+                      (c.lateZiHour ? pillar(kHour) : std::string(PairNames[hourPair])) + " 查找";
   }
   result.outcome = TypedPillars::Outcome::Parsed;
   return result;

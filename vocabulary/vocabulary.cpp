@@ -30,7 +30,7 @@ constexpr std::array<char, kPairCount * 2 * kCharBytes> makePairBytes() {
 }
 constexpr auto kPairBytes = makePairBytes();
 
-constexpr OneBased<std::string_view, kPairCount> makeSixtyJiazi() {
+constexpr OneBased<std::string_view, kPairCount> makePairNames() {
   OneBased<std::string_view, kPairCount> table{};
   for (int i = 1; i <= kPairCount; ++i) {
     table.items[static_cast<std::size_t>(i - 1)] = std::string_view(
@@ -40,16 +40,16 @@ constexpr OneBased<std::string_view, kPairCount> makeSixtyJiazi() {
 }
 
 // Sound elements of the thirty consecutive couples of pairs (甲子 乙丑, 丙寅 丁卯, …).
-constexpr std::array<std::string_view, kPairCount / 2> kNayinOfCouple = {
+constexpr std::array<std::string_view, kPairCount / 2> kSoundElementOfCouple = {
     "海中金", "炉中火", "大林木", "路旁土", "剑锋金", "山头火", "洞下水", "城墙土",
     "白蜡金", "杨柳木 ", "泉中水", "屋上土", "霹雷火", "松柏木", "长流水", "沙中金",
     "山下火", "平地木", "壁上土", "金箔金", "佛灯火", "天河水", "大驿土", "钗钐金",
     "桑松木", "大溪水", "沙中土", "天上火", "石榴木", "大海水"};
 
-constexpr OneBased<std::string_view, kPairCount> makeNayinNames() {
+constexpr OneBased<std::string_view, kPairCount> makeSoundElementNames() {
   OneBased<std::string_view, kPairCount> table{};
   for (int i = 1; i <= kPairCount; ++i) {
-    table.items[static_cast<std::size_t>(i - 1)] = kNayinOfCouple[static_cast<std::size_t>((i - 1) / 2)];
+    table.items[static_cast<std::size_t>(i - 1)] = kSoundElementOfCouple[static_cast<std::size_t>((i - 1) / 2)];
   }
   return table;
 }
@@ -92,8 +92,8 @@ int positionIn(const OneBased<std::string_view, N>& table, std::string_view text
 constinit const OneBased<std::string_view, kStemCount> StemNames = splitCharacters<kStemCount>(kStemText);
 constinit const OneBased<std::string_view, kBranchCount> BranchNames =
     splitCharacters<kBranchCount>(kBranchText);
-constinit const OneBased<std::string_view, kPairCount> SixtyJiazi = makeSixtyJiazi();
-constinit const OneBased<std::string_view, kPairCount> NayinNames = makeNayinNames();
+constinit const OneBased<std::string_view, kPairCount> PairNames = makePairNames();
+constinit const OneBased<std::string_view, kPairCount> SoundElementNames = makeSoundElementNames();
 constinit const OneBased<OneBased<std::string_view, kStemCount>, kStemCount> TenGodTable = makeTenGodTable();
 constinit const OneBased<std::string_view, kTenGodCount> TenGodOrder = kTenGodOrder;
 
@@ -115,7 +115,7 @@ int pairOf(int stem, int branch) {
   return 0;
 }
 
-int pairPosition(std::string_view pair) { return positionIn(SixtyJiazi, pair); }
+int pairPosition(std::string_view pair) { return positionIn(PairNames, pair); }
 int stemNumber(std::string_view character) { return positionIn(StemNames, character); }
 int branchNumber(std::string_view character) { return positionIn(BranchNames, character); }
 

@@ -30,10 +30,10 @@ extern const OneBased<std::string_view, kBranchCount> BranchNames;
 inline constexpr std::string_view kStemText = vestrel::kStemCharacters;
 inline constexpr std::string_view kBranchText = vestrel::kBranchCharacters;
 
-// SixtyJiazi[i]: stem (i-1) mod 10 + 1 followed by branch (i-1) mod 12 + 1 (1 甲子 … 60 癸亥).
-extern const OneBased<std::string_view, kPairCount> SixtyJiazi;
-// NayinNames[i]: the sound element of pair i; name 10 ("杨柳木 ") keeps its trailing blank.
-extern const OneBased<std::string_view, kPairCount> NayinNames;
+// PairNames[i]: stem (i-1) mod 10 + 1 followed by branch (i-1) mod 12 + 1 (1 甲子 … 60 癸亥).
+extern const OneBased<std::string_view, kPairCount> PairNames;
+// SoundElementNames[i]: the sound element of pair i; name 10 ("杨柳木 ") keeps its trailing blank.
+extern const OneBased<std::string_view, kPairCount> SoundElementNames;
 // TenGodTable[other][day]: the ten-god name the other stem bears seen from the day stem.
 extern const OneBased<OneBased<std::string_view, kStemCount>, kStemCount> TenGodTable;
 // The ten-god order 比 劫 食 伤 财 才 杀 官 枭 印 (numbers 1..10), the row of day stem 甲.
@@ -54,7 +54,7 @@ constexpr int branchOfPair(int pair) { return (pair - 1) % kBranchCount + 1; }
 // The pair 1..60 of a stem and a branch, 0 when their polarities differ (no such pair).
 int pairOf(int stem, int branch);
 
-// Position of a two-character pair in SixtyJiazi, of a stem or branch character in its list;
+// Position of a two-character pair in PairNames, of a stem or branch character in its list;
 // 0 when not found.
 int pairPosition(std::string_view pair);
 int stemNumber(std::string_view character);

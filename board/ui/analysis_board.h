@@ -49,7 +49,7 @@ class AnalysisBoard : public QWidget {
   void fillBoard(const ChartState& chart, const ChartRequest& request, const ReportOptions& options,
                  std::optional<vestrel::DateTime> castAt = std::nullopt);
   void fillBoard(const ChartState& chart, const ChartRequest& request,
-                 std::string_view predictorInfo, int liuqinPrinciple,
+                 std::string_view predictorInfo, int sixRelationsPrinciple,
                  std::optional<vestrel::DateTime> castAt = std::nullopt);
   bool hasChart() const { return chart_ != nullptr; }
 

@@ -22,18 +22,18 @@ QString indexed(const char* name, int i) { return AnalysisBoard::indexedName(nam
 
 void AnalysisBoard::fillBoard(const ChartState& chart, const ChartRequest& request,
                         const ReportOptions& options, std::optional<vestrel::DateTime> castAt) {
-  fillBoard(chart, request, options.predictorInfo, options.liuqinPrinciple, castAt);
+  fillBoard(chart, request, options.predictorInfo, options.sixRelationsPrinciple, castAt);
 }
 
 void AnalysisBoard::fillBoard(const ChartState& chart, const ChartRequest& request,
-                        std::string_view predictorInfo, int liuqinPrinciple,
+                        std::string_view predictorInfo, int sixRelationsPrinciple,
                         std::optional<vestrel::DateTime> castAt) {
   chart_ = std::make_unique<ChartState>(chart);
   // Each chart is dated when it is cast, as its report is; the date set at creation only
   // stands until the first chart.
   setCaption(label(QStringLiteral("Label_date")),
              consultationDateText(castAt ? *castAt : toDateTime(clock_())));
-  const BoardFill f = boardFill(chart, request, predictorInfo, liuqinPrinciple);
+  const BoardFill f = boardFill(chart, request, predictorInfo, sixRelationsPrinciple);
   const auto set = [this](const char* name, std::string_view text) { setCaption(label(named(name)), text); };
 
   showPredictorLine(labelText(f.predictorLine));

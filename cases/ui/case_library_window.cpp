@@ -120,7 +120,7 @@ void CaseLibraryWindow::build() {
   QStringList stems, branches, pairs;
   for (int i = 1; i <= kStemCount; ++i) stems << text(StemNames[i]);
   for (int i = 1; i <= kBranchCount; ++i) branches << text(BranchNames[i]);
-  for (int i = 1; i <= kPairCount; ++i) pairs << text(SixtyJiazi[i]);
+  for (int i = 1; i <= kPairCount; ++i) pairs << text(PairNames[i]);
   for (int p = 0; p < 4; ++p) {
     auto* box = new QComboBox(this);
     box->setObjectName(QString::fromLatin1(kPositionObjects[p]));

@@ -33,9 +33,9 @@ std::string ComponentCalendar::getmonthGZH(double t) { return textOf(d::getmonth
 std::string ComponentCalendar::getdayGZH(double t) { return textOf(d::getdayGZH, t); }
 std::string ComponentCalendar::gettimeGZH(double t) { return textOf(d::gettimeGZH, t); }
 
-std::string ComponentCalendar::getqiyun(double thedate, const std::string& xingbie) {
+std::string ComponentCalendar::getqiyun(double thedate, const std::string& sexName) {
   return textResult(host_.call(d::getqiyun, {AutomationValue::date(thedate),
-                                             AutomationValue::text(QString::fromStdString(xingbie))}));
+                                             AutomationValue::text(QString::fromStdString(sexName))}));
 }
 
 double ComponentCalendar::getChineseSolarDay(std::int16_t Y, std::int16_t n) {

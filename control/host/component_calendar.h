@@ -27,7 +27,7 @@ class ComponentCalendar : public vestrel::CalendarMethods, public vestrel::Chart
   std::string getmonthGZH(double thedate) override;
   std::string getdayGZH(double thedate) override;
   std::string gettimeGZH(double thedate) override;
-  std::string getqiyun(double thedate, const std::string& xingbie) override;
+  std::string getqiyun(double thedate, const std::string& sexName) override;
   double getChineseSolarDay(std::int16_t Y, std::int16_t n) override;
 
   // ChartCalendar

@@ -124,7 +124,7 @@ void OptionsWindow::load() {
   samplePoints_ = fontSizeToPoints(fromStd(o.fontSizeText));
   foreColor_ = o.textColour;
   backColor_ = o.backgroundColour;
-  liuqin_->setChecked(o.liuqinPrinciple == 1);
+  liuqin_->setChecked(o.sixRelationsPrinciple == 1);
   precise_->setChecked(o.precise);
   details_->setChecked(o.withDetails);
   predictor_->setText(fromStd(o.predictorInfo));
@@ -137,7 +137,7 @@ void OptionsWindow::save() {
   o.fontSizeText = sizeCombo_->currentText().toStdString();
   o.textColour = foreColor_;
   o.backgroundColour = backColor_;
-  o.liuqinPrinciple = liuqin_->isChecked() ? 1 : 0;
+  o.sixRelationsPrinciple = liuqin_->isChecked() ? 1 : 0;
   o.predictorInfo = predictor_->text().toStdString();
   o.precise = precise_->isChecked();
   o.withDetails = details_->isChecked();

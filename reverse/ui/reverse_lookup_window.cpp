@@ -38,7 +38,7 @@ QStringList branchEntries(int stem) {
 
 QStringList pairEntries(const std::array<int, 12>& pairs) {
   QStringList entries;
-  for (int pair : pairs) entries << qText(SixtyJiazi[pair]);
+  for (int pair : pairs) entries << qText(PairNames[pair]);
   return entries;
 }
 

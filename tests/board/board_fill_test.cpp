@@ -73,14 +73,14 @@ TEST(BoardFill, CaptionsOfACastChart) {
   EXPECT_FALSE(f.birthTimeWithTrueSolar);
   EXPECT_EQ(lunarHourBranchText(s), "辰");
   EXPECT_EQ(f.sexTitle, "乾造 ");
-  EXPECT_EQ(f.startOfLuckLine, "起运:命主从" + qiyunText(s) + "起运");
+  EXPECT_EQ(f.startOfLuckLine, "起运:命主从" + startOfLuckText(s) + "起运");
   EXPECT_EQ(f.luckChangeLine, "交运:命主于公历  " + std::to_string(s.luckStartYear) + "年 " +
-                                 std::to_string(s.jiaoyunMonth) + "月 " +
-                                 std::to_string(s.jiaoyunDay) + "日交运");
+                                 std::to_string(s.luckChangeMonth) + "月 " +
+                                 std::to_string(s.luckChangeDay) + "日交运");
   EXPECT_EQ(f.dayPillarLine.rfind(std::string(verdictName(s.strength.verdict)) + " 日柱:" + s.pillars.day.text() + " ", 0), 0u);
-  EXPECT_EQ(f.patternAnalysis, "此八字:" + strengthText(s) + "\r\n\r\n" + liuqinText(s));
+  EXPECT_EQ(f.patternAnalysis, "此八字:" + strengthText(s) + "\r\n\r\n" + sixRelationsText(s));
   EXPECT_EQ(f.tenGods[2], "日");
-  EXPECT_EQ(f.yearSoundLine, "年柱纳音:" + std::string(s.nayin[0]));
+  EXPECT_EQ(f.yearSoundLine, "年柱纳音:" + std::string(s.soundElements[0]));
   for (int k = 0; k < 9; ++k) EXPECT_EQ(f.luck[k].stem + f.luck[k].branch, s.luckPillars[k].pillar.text());
   EXPECT_EQ(f.annual[0].age, std::to_string(s.annualPillars[0].age));
 }
@@ -136,7 +136,7 @@ TEST(BoardFill, PictureNames) {
 
 TEST(MonthlyPillars, GroupsStartAtTheirFirstPillar) {
   const char* first[] = {"丙寅", "戊寅", "庚寅", "壬寅", "甲寅", "丙寅", "戊寅", "庚寅", "壬寅", "甲寅"};
-  for (int stem = 1; stem <= 10; ++stem) EXPECT_EQ(SixtyJiazi[firstMonthlyPair(stem)], first[stem - 1]);
+  for (int stem = 1; stem <= 10; ++stem) EXPECT_EQ(PairNames[firstMonthlyPair(stem)], first[stem - 1]);
 }
 
 TEST(MonthlyPillars, JiaZiYear) {

@@ -121,8 +121,8 @@ ChartState chartFor(const ChartPillars& pillars, vestrel::Sex sex, long index) {
   interpretPillars(s);
   s.luckStartYears = static_cast<int>(index % 11);
   s.luckStartYear = 1901 + static_cast<int>(index % 200) + s.luckStartYears;
-  s.jiaoyunMonth = static_cast<int>(index % 12) + 1;
-  s.jiaoyunDay = static_cast<int>(index % 30) + 1;
+  s.luckChangeMonth = static_cast<int>(index % 12) + 1;
+  s.luckChangeDay = static_cast<int>(index % 30) + 1;
   s.luckAge = vestrel::LuckAge{s.luckStartYears, static_cast<int>(index % 12),
                                5 * static_cast<int>(index % 6)};
   s.birthInstant = DateTime::fromCivil(1901 + static_cast<int>(index % 200),
@@ -146,15 +146,15 @@ std::uint64_t readingsDigest(const ChartState& s) {
   d.add(s.voidBranches.second.number());
   d.add(s.monthVoid);
   d.add(s.hourVoid);
-  d.add(liuqinText(s));
-  for (const std::string& m : liuqinMarkTexts(s.liuqinMarks)) d.add(m);
+  d.add(sixRelationsText(s));
+  for (const std::string& m : sixRelationsMarkTexts(s.sixRelationsMarks)) d.add(m);
   for (std::string_view g : s.stemGods) d.add(g);
-  for (std::string_view n : s.nayin) d.add(n);
+  for (std::string_view n : s.soundElements) d.add(n);
   return d.value();
 }
 
-std::uint64_t boardDigest(const ChartState& s, const ChartRequest& r, int liuqinPrinciple) {
-  const BoardFill f = boardFill(s, r, "预测师 某某", liuqinPrinciple);
+std::uint64_t boardDigest(const ChartState& s, const ChartRequest& r, int sixRelationsPrinciple) {
+  const BoardFill f = boardFill(s, r, "预测师 某某", sixRelationsPrinciple);
   Digest d;
   for (std::string_view t : {std::string_view(f.predictorLine), std::string_view(f.personName),
                              std::string_view(f.birthTimeLines), std::string_view(f.sexTitle),

@@ -251,11 +251,11 @@ TEST(CastChart, StartOfLuckCarriesThirtyDayMonths) {
     TestCalendar calendar;
     calendar.qiyun = c.qiyun;
     const ChartState s = cast(request(c.y, c.m, c.d, "08时", "00分"), calendar);
-    EXPECT_EQ(tess::qiyunText(s), c.qiyun);
+    EXPECT_EQ(tess::startOfLuckText(s), c.qiyun);
     EXPECT_EQ(s.luckStartYears, c.years) << c.qiyun;
     EXPECT_EQ(s.luckStartYear, c.startYear);
-    EXPECT_EQ(s.jiaoyunMonth, c.month);
-    EXPECT_EQ(s.jiaoyunDay, c.day);
+    EXPECT_EQ(s.luckChangeMonth, c.month);
+    EXPECT_EQ(s.luckChangeDay, c.day);
     EXPECT_EQ(s.luckPillars[0].startAge, c.years + 1);
     EXPECT_EQ(s.luckPillars[0].startYear, c.startYear);
     EXPECT_EQ(s.luckPillars[8].startAge, c.years + 81);
@@ -271,9 +271,9 @@ TEST(CastChart, LuckDirectionFollowsSexAndYearPolarity) {
   const ChartState woman = cast(request(1984, 3, 10, "08时", "00分", "女"));
   ASSERT_EQ(man.pillars.year.stem.name(), "甲");
   const int month = tess::pairPosition(man.pillars.month.text());
-  EXPECT_EQ(man.luckPillars[0].pillar.text(), tess::SixtyJiazi[month + 1]);
-  EXPECT_EQ(woman.luckPillars[0].pillar.text(), tess::SixtyJiazi[month - 1]);
-  EXPECT_EQ(man.luckPillars[8].pillar.text(), tess::SixtyJiazi[month + 9]);
+  EXPECT_EQ(man.luckPillars[0].pillar.text(), tess::PairNames[month + 1]);
+  EXPECT_EQ(woman.luckPillars[0].pillar.text(), tess::PairNames[month - 1]);
+  EXPECT_EQ(man.luckPillars[8].pillar.text(), tess::PairNames[month + 9]);
 
   const ChartState wrapForward = cast(request(1988, 11, 15, "08时", "00分", "男"));
   ASSERT_EQ(wrapForward.pillars.month.text(), "癸亥");
@@ -286,7 +286,7 @@ TEST(CastChart, LuckDirectionFollowsSexAndYearPolarity) {
   const ChartState yinWoman = cast(request(1985, 3, 10, "08时", "00分", "女"));
   ASSERT_EQ(yinWoman.pillars.year.stem.name(), "乙");
   EXPECT_EQ(yinWoman.luckPillars[0].pillar.text(),
-            tess::SixtyJiazi[tess::pairPosition(yinWoman.pillars.month.text()) + 1]);
+            tess::PairNames[tess::pairPosition(yinWoman.pillars.month.text()) + 1]);
   for (const auto& p : man.luckPillars)
     EXPECT_EQ(p.tenGod, tess::TenGodTable[p.pillar.stem.number()]
                                          [man.pillars.day.stem.number()]);
@@ -314,8 +314,8 @@ TEST(CastChart, TenGodsSoundElementsAndSigns) {
   EXPECT_EQ(s.stemGods[0], tess::TenGodTable[s.pillars.year.stem.number()][day]);
   EXPECT_EQ(s.stemGods[1], tess::TenGodTable[s.pillars.month.stem.number()][day]);
   EXPECT_EQ(s.stemGods[2], tess::TenGodTable[s.pillars.hour.stem.number()][day]);
-  EXPECT_EQ(s.nayin[0], tess::NayinNames[tess::pairPosition(s.pillars.year.text())]);
-  EXPECT_EQ(s.nayin[3], tess::NayinNames[tess::pairPosition(s.pillars.hour.text())]);
+  EXPECT_EQ(s.soundElements[0], tess::SoundElementNames[tess::pairPosition(s.pillars.year.text())]);
+  EXPECT_EQ(s.soundElements[3], tess::SoundElementNames[tess::pairPosition(s.pillars.hour.text())]);
   const std::string verdict = tess::strengthText(s).substr(0, 6);
   const char* sign = verdict == "身旺" ? "△" : verdict == "从强" ? "▲" : verdict == "身弱" ? "▽"
                    : verdict == "从弱" ? "▼" : "";
@@ -351,7 +351,7 @@ TEST(CastChart, EveryDayOfTheRangeCasts) {
       r.sex = d.day() % 2 ? vestrel::Sex::Male : vestrel::Sex::Female;
       ASSERT_TRUE(tess::castChart(r, engine, s)) << d.toString() << hour;
       ASSERT_EQ(s.voidBranches, tess::voidBranchesOf(s.pillars.day));
-      ASSERT_FALSE(tess::qiyunText(s).empty());
+      ASSERT_FALSE(tess::startOfLuckText(s).empty());
     }
   }
   ChartRequest last;

@@ -78,7 +78,7 @@ TEST(PreciseChart, TheHourTwentyThreeMovesTheDayNotTheSky) {
     const ChartState s = cast(request(c.birth, c.sex, c.precise));
     const std::string what = c.birth.toString() + (c.precise ? " precise" : " standard");
     EXPECT_EQ(pillars(s), c.pillars) << what;
-    EXPECT_EQ(tess::qiyunText(s), c.qiyun) << what;
+    EXPECT_EQ(tess::startOfLuckText(s), c.qiyun) << what;
     // The day and hour pillars use the next day's instant in both modes (minute 00 reads 01).
     const DateTime read = c.birth.minute() == 0 ? c.birth.addSeconds(60) : c.birth;
     EXPECT_EQ(s.pillarInstant, read.hour() == 23 ? read.addDays(1) : read) << what;

@@ -106,7 +106,7 @@ ChartState syntheticChart(int luckStartYears) {
   s.pillars = {jiazi, bingyin, jiazi, jiazi};
   s.voidBranches = {vestrel::Branch(11), vestrel::Branch(12)};
   s.stemGods = {"比", "食", "比"};
-  s.nayin = {"海中金", "炉中火", "海中金", "海中金"};
+  s.soundElements = {"海中金", "炉中火", "海中金", "海中金"};
   s.luckStartYears = luckStartYears;
   s.luckStartYear = 2000;
   for (int i = 0; i < 9; ++i) {
@@ -148,7 +148,7 @@ TEST(ReportLayout, AnnualGridWritesAgesOfThreeDigitsInFull) {
 TEST(ReportLayout, MarkersFromTheReadingsMarks) {
   ChartState s = syntheticChart(3);
   using tess::BranchState;
-  s.liuqinMarks = {{false, BranchState::Thriving}, {true, BranchState::Void},
+  s.sixRelationsMarks = {{false, BranchState::Thriving}, {true, BranchState::Void},
                    {false, BranchState::Weak}, {false, BranchState::Void}};
   s.strength.verdict = tess::Verdict::Weak;  // ▽
   ChartRequest r;

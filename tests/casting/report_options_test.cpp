@@ -41,7 +41,7 @@ TEST(ReportOptions, DefaultFileReadsAsDefaults) {
   EXPECT_EQ(o.fontSizeText, "12");
   EXPECT_EQ(o.textColour, 0u);
   EXPECT_EQ(o.backgroundColour, 13625548u);
-  EXPECT_EQ(o.liuqinPrinciple, 0);
+  EXPECT_EQ(o.sixRelationsPrinciple, 0);
   EXPECT_EQ(o.predictorInfo, "");
 }
 
@@ -53,7 +53,7 @@ TEST(ReportOptions, LinePositionDecidesAndValueFollowsFirstEquals) {
   EXPECT_EQ(o.fontPoints, 14);
   EXPECT_EQ(o.textColour, 255u);
   EXPECT_EQ(o.backgroundColour, 16777215u);  // no "=": the whole line is the value
-  EXPECT_EQ(o.liuqinPrinciple, 1);
+  EXPECT_EQ(o.sixRelationsPrinciple, 1);
   EXPECT_EQ(o.predictorInfo, "张三 电话=123");
 }
 
@@ -85,7 +85,7 @@ TEST(ReportOptions, ShortFileAndBadNumbersFallBackPerLine) {
     EXPECT_EQ(o.fontPoints, c.points);
     EXPECT_EQ(o.textColour, c.text);
     EXPECT_EQ(o.backgroundColour, c.background);
-    EXPECT_EQ(o.liuqinPrinciple, c.principle);
+    EXPECT_EQ(o.sixRelationsPrinciple, c.principle);
     EXPECT_EQ(o.predictorInfo, "");
   }
   EXPECT_EQ(tess::parseReportOptions("").fontName, "宋体");
@@ -121,7 +121,7 @@ TEST(ReportOptions, GbkFileIsDecoded) {
   EXPECT_EQ(o.fontName, "宋体");
   EXPECT_EQ(o.fontSizeText, "小四");
   EXPECT_EQ(o.fontPoints, 16);
-  EXPECT_EQ(o.liuqinPrinciple, 1);
+  EXPECT_EQ(o.sixRelationsPrinciple, 1);
   EXPECT_EQ(o.predictorInfo, "李四");
 }
 
@@ -213,7 +213,7 @@ TEST(ReportOptions, SeventhLineChoosesThePreciseCalendar) {
     if (c.file.rfind(six, 0) == 0) {
       EXPECT_EQ(o.fontName, "仿宋");
       EXPECT_EQ(o.textColour, 255u);
-      EXPECT_EQ(o.liuqinPrinciple, 1);
+      EXPECT_EQ(o.sixRelationsPrinciple, 1);
       EXPECT_EQ(o.predictorInfo, "张三");
     }
   }

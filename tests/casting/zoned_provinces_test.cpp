@@ -108,8 +108,8 @@ TEST(ZonedProvinces, ListedPlaceCastsAsTheWorldCity) {
       EXPECT_EQ(a.utcInstant, b.utcInstant);
       EXPECT_EQ(pillarTexts(a.pillars), pillarTexts(b.pillars));
       EXPECT_EQ(a.luckStartYear, b.luckStartYear);
-      EXPECT_EQ(a.jiaoyunMonth, b.jiaoyunMonth);
-      EXPECT_EQ(a.jiaoyunDay, b.jiaoyunDay);
+      EXPECT_EQ(a.luckChangeMonth, b.luckChangeMonth);
+      EXPECT_EQ(a.luckChangeDay, b.luckChangeDay);
       // Against Beijing time as these places were cast before: an hour apart in summer time.
       ChartRequest beijing = byList;
       beijing.worldPlace.reset();

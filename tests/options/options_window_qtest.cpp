@@ -75,7 +75,7 @@ class OptionsWindowTest : public QObject {
     QCOMPARE(w.windowTitle(), QStringLiteral("选项设置－保存成功！"));
     const ReportOptions read = readOptionFile(optionFilePath());
     QCOMPARE(read.fontPoints, 14.0);
-    QCOMPARE(read.liuqinPrinciple, 1);
+    QCOMPARE(read.sixRelationsPrinciple, 1);
   }
 
   // The calendar switch is the seventh line, written only when on: a file saved with it off

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "vocabulary/vocabulary.h"
-#include "reading/liuqin.h"
+#include "reading/six_relations.h"
 #include "reading/strength.h"
 
 namespace tess::testing {
@@ -36,13 +36,13 @@ struct Chart {
     j.text = strengthText(j, pillars());
     return j;
   }
-  std::string liuqin(const StrengthJudgement& strength) const {
-    return liuqinText(pillars(), {monthVoid(), hourVoid()}, strength);
+  std::string sixRelations(const StrengthJudgement& strength) const {
+    return sixRelationsText(pillars(), {monthVoid(), hourVoid()}, strength);
   }
-  std::string liuqin() const { return liuqin(judge()); }
-  // The eight marks as one-character texts (liuqinMarkTexts).
+  std::string sixRelations() const { return sixRelations(judge()); }
+  // The eight marks as one-character texts (sixRelationsMarkTexts).
   std::array<std::string, 8> marks(const StrengthJudgement& strength) const {
-    return liuqinMarkTexts(liuqinMarks(pillars(), {monthVoid(), hourVoid()}, strength));
+    return sixRelationsMarkTexts(sixRelationsMarks(pillars(), {monthVoid(), hourVoid()}, strength));
   }
   std::array<std::string, 8> marks() const { return marks(judge()); }
 };

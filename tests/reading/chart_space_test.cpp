@@ -27,10 +27,10 @@ struct Findings {
   std::ostringstream first;
   void add(const Chart& c, const std::string& what) {
     if (count++ < 5) {
-      first << SixtyJiazi[pairOf(c.yearStem, c.yearBranch)] << ' '
-            << SixtyJiazi[pairOf(c.monthStem, c.monthBranch)] << ' '
-            << SixtyJiazi[pairOf(c.dayStem, c.dayBranch)] << ' '
-            << SixtyJiazi[pairOf(c.hourStem, c.hourBranch)] << ": " << what << '\n';
+      first << PairNames[pairOf(c.yearStem, c.yearBranch)] << ' '
+            << PairNames[pairOf(c.monthStem, c.monthBranch)] << ' '
+            << PairNames[pairOf(c.dayStem, c.dayBranch)] << ' '
+            << PairNames[pairOf(c.hourStem, c.hourBranch)] << ": " << what << '\n';
     }
   }
 };

@@ -28,16 +28,16 @@ BirthQuery queryOfChart(vestrel::CalendarMethods& calendar, double t) {
   q.monthIndex = (monthBranch - 3 + 12) % 12;
   q.dayPair = pairPosition(calendar.getdayGZH(t));
   q.hourIndex = vestrel::DateTime::fromAutomation(t).hour() / 2;
-  EXPECT_EQ(SixtyJiazi[monthPairOf(q)], calendar.getmonthGZH(t));
+  EXPECT_EQ(PairNames[monthPairOf(q)], calendar.getmonthGZH(t));
   return q;
 }
 
 void expectCarries(vestrel::CalendarMethods& calendar, const BirthQuery& q, double t) {
-  EXPECT_EQ(calendar.getyearGZH(t), SixtyJiazi[q.yearPair]) << formatIsoMinute(t);
-  EXPECT_EQ(calendar.getmonthGZH(t), SixtyJiazi[monthPairOf(q)]) << formatIsoMinute(t);
-  EXPECT_EQ(calendar.getdayGZH(t), SixtyJiazi[q.dayPair]) << formatIsoMinute(t);
+  EXPECT_EQ(calendar.getyearGZH(t), PairNames[q.yearPair]) << formatIsoMinute(t);
+  EXPECT_EQ(calendar.getmonthGZH(t), PairNames[monthPairOf(q)]) << formatIsoMinute(t);
+  EXPECT_EQ(calendar.getdayGZH(t), PairNames[q.dayPair]) << formatIsoMinute(t);
   const int hourPair = hourPairsOfDayStem(stemOfPair(q.dayPair))[static_cast<unsigned>(q.hourIndex)];
-  EXPECT_EQ(calendar.gettimeGZH(t), SixtyJiazi[hourPair]) << formatIsoMinute(t);
+  EXPECT_EQ(calendar.gettimeGZH(t), PairNames[hourPair]) << formatIsoMinute(t);
 }
 
 TEST(BirthSearch, FindsCastChartsAgain) {
@@ -151,7 +151,7 @@ TEST(ReverseLookup, AResultPastTheCalendarIsShownButNotHandedOn) {
   const TypedPillars typed = parseTypedPillars("庚申 己丑 甲子 甲子");
   ASSERT_EQ(typed.outcome, TypedPillars::Outcome::Parsed);
   const auto months = monthPairsOfYearStem(7);
-  ASSERT_EQ(SixtyJiazi[months[11]], "己丑");
+  ASSERT_EQ(PairNames[months[11]], "己丑");
   bool sawPastTheEnd = false;
   for (int day = 1; day <= 60 && !sawPastTheEnd; ++day) {
     PillarChoice choice = typed.choice;

@@ -10,7 +10,7 @@
 namespace tess {
 namespace {
 
-std::string pairName(int pair) { return std::string(SixtyJiazi[pair]); }
+std::string pairName(int pair) { return std::string(PairNames[pair]); }
 
 TEST(PillarLists, MonthAndHourListsStartAtTheFiveTigersAndFiveRats) {
   const auto jiaMonths = monthPairsOfYearStem(1);

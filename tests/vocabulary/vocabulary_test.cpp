@@ -9,19 +9,19 @@
 namespace tess {
 namespace {
 
-TEST(SixtyJiazi, NamedEntriesAndDecadeHeads) {
+TEST(PairNames, NamedEntriesAndDecadeHeads) {
   const struct { int i; const char* pair; } cases[] = {
       {1, "甲子"},  {2, "乙丑"},  {3, "丙寅"},  {10, "癸酉"}, {11, "甲戌"}, {12, "乙亥"},
       {13, "丙子"}, {21, "甲申"}, {31, "甲午"}, {41, "甲辰"}, {51, "甲寅"}, {59, "壬戌"},
       {60, "癸亥"},
   };
-  for (const auto& c : cases) EXPECT_EQ(SixtyJiazi[c.i], c.pair) << c.i;
+  for (const auto& c : cases) EXPECT_EQ(PairNames[c.i], c.pair) << c.i;
 }
 
-TEST(SixtyJiazi, PositionsRoundTrip) {
+TEST(PairNames, PositionsRoundTrip) {
   std::set<std::string_view> seen;
   for (int i = 1; i <= kPairCount; ++i) {
-    const std::string_view pair = SixtyJiazi[i];
+    const std::string_view pair = PairNames[i];
     seen.insert(pair);
     EXPECT_EQ(pairPosition(pair), i);
     EXPECT_EQ(stemNumber(pair.substr(0, 3)), stemOfPair(i));
@@ -44,18 +44,18 @@ TEST(StemAndBranchLists, FollowTheirTexts) {
   EXPECT_EQ(branches, "子丑寅卯辰巳午未申酉戌亥");
 }
 
-TEST(NayinNames, CouplesShareTheirName) {
-  EXPECT_EQ(NayinNames[pairPosition("甲子")], "海中金");
-  EXPECT_EQ(NayinNames[pairPosition("癸亥")], "大海水");
+TEST(SoundElementNames, CouplesShareTheirName) {
+  EXPECT_EQ(SoundElementNames[pairPosition("甲子")], "海中金");
+  EXPECT_EQ(SoundElementNames[pairPosition("癸亥")], "大海水");
   // Name 10 keeps its trailing blank.
-  EXPECT_EQ(NayinNames[pairPosition("壬午")], "杨柳木 ");
-  EXPECT_EQ(NayinNames[pairPosition("癸未")], "杨柳木 ");
-  EXPECT_EQ(NayinNames[pairPosition("戊子")], "霹雷火");
-  EXPECT_EQ(NayinNames[pairPosition("庚戌")], "钗钐金");
+  EXPECT_EQ(SoundElementNames[pairPosition("壬午")], "杨柳木 ");
+  EXPECT_EQ(SoundElementNames[pairPosition("癸未")], "杨柳木 ");
+  EXPECT_EQ(SoundElementNames[pairPosition("戊子")], "霹雷火");
+  EXPECT_EQ(SoundElementNames[pairPosition("庚戌")], "钗钐金");
   std::set<std::string_view> names;
   for (int k = 1; k <= 30; ++k) {
-    EXPECT_EQ(NayinNames[2 * k - 1], NayinNames[2 * k]) << k;
-    names.insert(NayinNames[2 * k]);
+    EXPECT_EQ(SoundElementNames[2 * k - 1], SoundElementNames[2 * k]) << k;
+    names.insert(SoundElementNames[2 * k]);
   }
   EXPECT_EQ(names.size(), 30u);
 }
@@ -109,7 +109,7 @@ TEST(PairOfYear, CountsFrom1984) {
       {1984, "甲子"}, {2043, "癸亥"}, {2040, "庚申"}, {1901, "辛丑"}, {2100, "庚申"},
       {1900, "庚子"}, {2026, "丙午"},
   };
-  for (const auto& c : cases) EXPECT_EQ(SixtyJiazi[pairOfYear(c.year)], c.pair) << c.year;
+  for (const auto& c : cases) EXPECT_EQ(PairNames[pairOfYear(c.year)], c.pair) << c.year;
 }
 
 }  // namespace

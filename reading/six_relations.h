@@ -1,7 +1,7 @@
 #pragma once
 // The six-relations (六亲) reading: a paragraph each for the year stem, month stem, day branch
-// and hour stem, then the career (事业) paragraph around the direct officer (官). liuqinMarks
-// gives what the board and the report mark of it; liuqinText writes the paragraphs.
+// and hour stem, then the career (事业) paragraph around the direct officer (官). sixRelationsMarks
+// gives what the board and the report mark of it; sixRelationsText writes the paragraphs.
 #include <array>
 #include <string>
 
@@ -27,21 +27,21 @@ struct RelationMark {
   BranchState state = BranchState::Weak;
   friend bool operator==(const RelationMark&, const RelationMark&) = default;
 };
-struct LiuqinMarks {
+struct SixRelationsMarks {
   RelationMark yearStem, monthStem, dayBranch, hourStem;
-  friend bool operator==(const LiuqinMarks&, const LiuqinMarks&) = default;
+  friend bool operator==(const SixRelationsMarks&, const SixRelationsMarks&) = default;
 };
 
 // The useful flags come from the judgement of the same chart (its reversal codes are not read).
-LiuqinMarks liuqinMarks(const ChartPillars& pillars, VoidPlaces voids,
+SixRelationsMarks sixRelationsMarks(const ChartPillars& pillars, VoidPlaces voids,
                         const StrengthJudgement& strength);
-std::string liuqinText(const ChartPillars& pillars, VoidPlaces voids,
+std::string sixRelationsText(const ChartPillars& pillars, VoidPlaces voids,
                        const StrengthJudgement& strength);
 
 // The marks as eight one-character texts, as the command-line tool publishes them: year stem
 // use (用/忌), year branch state (旺/弱), month stem use, month branch state, day branch use,
 // day branch state, hour stem use, hour branch state. A void branch's state is written "现",
 // the character its void sentence has at that place.
-std::array<std::string, 8> liuqinMarkTexts(const LiuqinMarks& marks);
+std::array<std::string, 8> sixRelationsMarkTexts(const SixRelationsMarks& marks);
 
 }  // namespace tess

@@ -1,4 +1,4 @@
-#include "reading/liuqin.h"
+#include "reading/six_relations.h"
 
 #include <initializer_list>
 #include <string_view>
@@ -146,7 +146,7 @@ std::string_view stateText(BranchState state) {
 
 }  // namespace
 
-LiuqinMarks liuqinMarks(const ChartPillars& p, VoidPlaces voids,
+SixRelationsMarks sixRelationsMarks(const ChartPillars& p, VoidPlaces voids,
                         const StrengthJudgement& strength) {
   const Pillars at = pillarsOf(p, voids, strength);
   // The day branch paragraph calls the body thriving exactly when the branch is useful.
@@ -155,7 +155,7 @@ LiuqinMarks liuqinMarks(const ChartPillars& p, VoidPlaces voids,
           {day, day ? BranchState::Thriving : BranchState::Weak}, stemMark(at.hour)};
 }
 
-std::string liuqinText(const ChartPillars& p, VoidPlaces voids,
+std::string sixRelationsText(const ChartPillars& p, VoidPlaces voids,
                        const StrengthJudgement& strength) {
   const Pillars at = pillarsOf(p, voids, strength);
   const int dayStem = p.day.stem.number();
@@ -166,7 +166,7 @@ std::string liuqinText(const ChartPillars& p, VoidPlaces voids,
               careerParagraph(at.year, at.month, at.hour, dayStem)});
 }
 
-std::array<std::string, 8> liuqinMarkTexts(const LiuqinMarks& marks) {
+std::array<std::string, 8> sixRelationsMarkTexts(const SixRelationsMarks& marks) {
   std::array<std::string, 8> texts;
   std::size_t i = 0;
   for (const RelationMark& m : {marks.yearStem, marks.monthStem, marks.dayBranch, marks.hourStem}) {

@@ -1,6 +1,6 @@
 // The six-relations reading: its four paragraphs, every form of the career paragraph and the
 // marks the board and the report show of it.
-#include "reading/liuqin.h"
+#include "reading/six_relations.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ StrengthJudgement judgement(Useful useful) {
 
 std::string reading(const char* year, const char* month, const char* day, const char* hour,
                     bool monthVoid, bool hourVoid, Useful useful) {
-  return liuqinText(chartOf(year, month, day, hour).pillars(), {monthVoid, hourVoid},
+  return sixRelationsText(chartOf(year, month, day, hour).pillars(), {monthVoid, hourVoid},
                     judgement(useful));
 }
 
@@ -37,7 +37,7 @@ std::string reading(const char* year, const char* month, const char* day, const 
 std::array<std::string, 8> marksOf(const char* year, const char* month, const char* day,
                                    const char* hour, bool monthVoid, bool hourVoid,
                                    Useful useful) {
-  return liuqinMarkTexts(liuqinMarks(chartOf(year, month, day, hour).pillars(),
+  return sixRelationsMarkTexts(sixRelationsMarks(chartOf(year, month, day, hour).pillars(),
                                      {monthVoid, hourVoid}, judgement(useful)));
 }
 
@@ -49,10 +49,10 @@ std::string line(const std::string& text, int index) {
 
 std::string career(const std::string& text) { return text.substr(text.find("\r\n\r\n") + 4); }
 
-TEST(Liuqin, WorkedExample) {
+TEST(SixRelations, WorkedExample) {
   // 己酉 丙寅 甲子 辛未: only the month stem is useful; 辛 is the officer of 甲, in the hour.
   const auto chart = chartOf("己酉", "丙寅", "甲子", "辛未");
-  const std::string text = chart.liuqin();
+  const std::string text = chart.sixRelations();
   EXPECT_EQ(text,
             "1、年干己正六亲为：才, 是个忌神,年支酉克制年干,酉旺了,此六亲吉。\r\n"
             "2、月干丙正六亲为：食, 是个用神,月支寅生扶月干,寅旺了,此六亲吉。\r\n"
@@ -65,7 +65,7 @@ TEST(Liuqin, WorkedExample) {
   EXPECT_EQ(marks, expected);
 }
 
-TEST(Liuqin, StemParagraphClosings) {
+TEST(SixRelations, StemParagraphClosings) {
   // Year stem 甲 of a 甲 day: 子 supports it, 申 restrains it.
   const struct { const char* year; bool useful; const char* paragraph; } cases[] = {
       {"甲子", true, "1、年干甲正六亲为：比, 是个用神,年支子生扶年干,子旺了,此六亲吉。"},
@@ -80,7 +80,7 @@ TEST(Liuqin, StemParagraphClosings) {
   }
 }
 
-TEST(Liuqin, DayBranchParagraph) {
+TEST(SixRelations, DayBranchParagraph) {
   const struct { const char* day; bool useful; const char* paragraph; const char* state; } cases[] = {
       {"甲子", true, "3、日支子代表命主本人的身体。是个用神,生扶日干,子旺身体好。", "旺"},
       {"甲子", false, "3、日支子代表命主本人的身体。是个忌神,生扶日干,子弱身体好。", "弱"},
@@ -101,7 +101,7 @@ constexpr const char* kVoidTail =
     "大运出现时仍然没有，流年出现时，吉凶反断。大运地支可直接填实到局中空亡处，"
     "此时大运支可直接作用其坐上天干。";
 
-TEST(Liuqin, VoidMonthBranch) {
+TEST(SixRelations, VoidMonthBranch) {
   const std::string text =
       reading("甲子", "丙戌", "甲子", "甲子", true, false, {false, true, false, false});
   EXPECT_EQ(line(text, 1),
@@ -112,7 +112,7 @@ TEST(Liuqin, VoidMonthBranch) {
   EXPECT_NE(marks[3], "弱");
 }
 
-TEST(Liuqin, VoidHourBranch) {
+TEST(SixRelations, VoidHourBranch) {
   const std::string text =
       reading("甲子", "丙寅", "甲子", "乙亥", false, true, {false, false, false, false});
   EXPECT_EQ(line(text, 3),
@@ -134,9 +134,9 @@ struct CareerCase {
   const char* paragraph;
 };
 
-class LiuqinCareer : public ::testing::TestWithParam<CareerCase> {};
+class SixRelationsCareer : public ::testing::TestWithParam<CareerCase> {};
 
-TEST_P(LiuqinCareer, ReadsExactly) {
+TEST_P(SixRelationsCareer, ReadsExactly) {
   const CareerCase& c = GetParam();
   const std::string text = reading(c.year, c.month, "甲子", c.hour, c.monthVoid, c.hourVoid,
                                    c.useful);
@@ -151,7 +151,7 @@ constexpr Useful kMonth{false, true, false, false};
 constexpr Useful kHour{false, false, false, true};
 
 INSTANTIATE_TEST_SUITE_P(
-    OfficerForms, LiuqinCareer,
+    OfficerForms, SixRelationsCareer,
     ::testing::Values(
         CareerCase{"month, supported, useful", "甲子", "辛酉", "甲子", false, false, kMonth,
                    "月干辛为正官为第一事业, 是个用神,月支酉生扶月干,酉旺,工作顺利。"},
@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
 // hour stem yin, the month stem otherwise. 卯 supports 丁, 酉 restrains it; 亥 supports 乙,
 // 酉 restrains it.
 INSTANTIATE_TEST_SUITE_P(
-    SubstituteForms, LiuqinCareer,
+    SubstituteForms, SixRelationsCareer,
     ::testing::Values(
         CareerCase{"yin month stem, supported, useful", "甲子", "丁卯", "乙亥", false, false,
                    kMonth, "月干丁为正官的百神六亲为第一事业,是个用神,月支卯生扶月干,卯弱,工作顺利。"},
