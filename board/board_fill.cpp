@@ -30,6 +30,10 @@ std::string chineseDate(DateTime t) {
 std::string signedNumber(int n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
 
 std::string birthTimeBlock(const ChartState& s, const ChartRequest& r) {
+  // A birth abroad: its own clock, the local true solar time its day and hour come from, and
+  // its place with the zone; the report adds the instant in Beijing time.
+  if (s.abroad)
+    return abroadLocalClockLine(r, s) + "\r\n" + abroadTrueSolarLine(s) + "\r\n" + abroadPlaceLine(s);
   std::string text = "(北京时间)  公历 " + chineseDate(s.birthInstant) + hourText(r.hour) + minuteText(r.minute) +
                      "  " + lunarDateText(s.lunarDate, calendarKind(s)) + "   " + lunarHourBranchText(s) + "时\r\n";
   if (r.useTrueSolar) {
@@ -63,7 +67,7 @@ BoardFill boardFill(const ChartState& s, const ChartRequest& r, std::string_view
   f.predictorLine = predictorInfo;
   f.personName = r.name;
   f.birthTimeLines = birthTimeBlock(s, r);
-  f.birthTimeWithTrueSolar = r.useTrueSolar;
+  f.birthTimeWithTrueSolar = r.useTrueSolar || s.abroad;
   f.sexTitle = r.sex == vestrel::Sex::Male ? "乾造 " : "坤造 ";
   f.startOfLuckLine = "起运:命主从" + startOfLuckText(s) + "起运";
   f.luckChangeLine = "交运:命主于公历 " + signedNumber(s.luckStartYear) + "年" +

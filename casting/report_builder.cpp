@@ -137,27 +137,38 @@ std::string shortestDecimal(float value) {
   return buf;
 }
 
+std::string abroadLocalClockLine(const ChartRequest& request, const ChartState& s) {
+  return "(当地时间)  公历 " + chineseDate(s.birthInstant) + hourText(request.hour) +
+         minuteText(request.minute) + blanks(2) + lunarDateText(s.lunarDate, calendarKind(s)) +
+         blanks(3) + lunarHourBranchText(s) + "时";
+}
+
+std::string abroadTrueSolarLine(const ChartState& s) {
+  return "(真太阳时)  公历 " + chineseDate(s.trueSolarInstant) + " " +
+         clockTime(s.trueSolarInstant, false) + blanks(4) +
+         lunarDateText(s.trueSolarLunarDay, calendarKind(s)) + blanks(3) +
+         std::string(s.pillars.hour.branch.name()) + "时";
+}
+
+std::string abroadPlaceLine(const ChartState& s) {
+  const WorldPlace& w = s.worldPlace;
+  std::string place = w.name.empty() ? std::string("经度 ") + shortestDecimal(s.longitude) : w.name;
+  if (!w.country.empty()) place += "(" + w.country + ")";
+  return "出生地:" + place + " 时区:" + w.zone + " " + places::offsetText(s.clockOffset.seconds) +
+         (s.clockOffset.summerTime ? " 夏令时" : " 标准时") + " 经度:" +
+         shortestDecimal(s.longitude) + " 纬度:" + shortestDecimal(s.latitude) +
+         "  本地当日时差:" + std::to_string(s.solarCorrection) + "分";
+}
+
 // A birth abroad: the local clock with its lunar date, the instant in Beijing time (which the
 // year, month and start of luck are read at), local true solar time (day and hour), and the
 // place with its zone and the offset its clock had.
 std::string abroadBirthBlock(const ChartRequest& request, const ChartState& s,
                              const std::string& sexMark) {
-  const WorldPlace& w = s.worldPlace;
-  std::string place = w.name.empty() ? std::string("经度 ") + shortestDecimal(s.longitude) : w.name;
-  if (!w.country.empty()) place += "(" + w.country + ")";
-  return "\r\n(当地时间)  公历 " + chineseDate(s.birthInstant) + hourText(request.hour) +
-         minuteText(request.minute) + blanks(2) + lunarDateText(s.lunarDate, calendarKind(s)) + blanks(3) +
-         lunarHourBranchText(s) + "时" +
-         "\r\n(北京时间)  公历 " + chineseDate(s.beijingInstant) + " " +
-         clockTime(s.beijingInstant, false) + "  年柱、月柱与起运依此时刻" +
-         "\r\n(真太阳时)  公历 " + chineseDate(s.trueSolarInstant) + " " +
-         clockTime(s.trueSolarInstant, false) + blanks(4) + lunarDateText(s.trueSolarLunarDay, calendarKind(s)) +
-         blanks(3) + std::string(s.pillars.hour.branch.name()) + "时" +
-         "\r\n" + sexMark + "  出生地:" + place + " 时区:" + w.zone + " " +
-         places::offsetText(s.clockOffset.seconds) +
-         (s.clockOffset.summerTime ? " 夏令时" : " 标准时") + " 经度:" +
-         shortestDecimal(s.longitude) + " 纬度:" + shortestDecimal(s.latitude) +
-         "  本地当日时差:" + std::to_string(s.solarCorrection) + "分";
+  return "\r\n" + abroadLocalClockLine(request, s) + "\r\n(北京时间)  公历 " +
+         chineseDate(s.beijingInstant) + " " + clockTime(s.beijingInstant, false) +
+         "  年柱、月柱与起运依此时刻" + "\r\n" + abroadTrueSolarLine(s) + "\r\n" + sexMark + "  " +
+         abroadPlaceLine(s);
 }
 
 std::vector<ReportInsertion> buildReport(const ChartRequest& request, const ChartState& s,

@@ -35,4 +35,11 @@ std::string reportText(const std::vector<ReportInsertion>& insertions);
 // as the same value (113 for 113.00, 119.3 for 119.30, 116.46).
 std::string shortestDecimal(float value);
 
+// The lines of a birth abroad that the report and the board share: the local clock with its
+// lunar date, local true solar time, and "出生地:" with the place, its zone and the offset its
+// clock had.
+std::string abroadLocalClockLine(const ChartRequest& request, const ChartState& s);
+std::string abroadTrueSolarLine(const ChartState& s);
+std::string abroadPlaceLine(const ChartState& s);
+
 }  // namespace tess

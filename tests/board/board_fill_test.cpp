@@ -111,6 +111,33 @@ TEST(BoardFill, TrueSolarBlockHasThreeLines) {
                                  std::to_string(s.solarCorrection) + "分");
 }
 
+// A birth abroad shows its own clock, not Beijing time, and its place with the zone
+// (northamerica: America/New_York kept EDT, UTC-4, in July 1975).
+TEST(BoardFill, BirthAbroadShowsItsOwnClockAndPlace) {
+  ChartRequest r;
+  r.pickedDate = DateTime::fromCivil(1975, 7, 1);
+  r.hour = 15;
+  r.minute = 30;
+  r.worldPlace = WorldPlace{"纽约市", "美国", "America/New_York", 40.7143, -74.006};
+  r.useTrueSolar = true;
+  vestrel::EngineCalendar calendar(r.pickedDate.toAutomation());
+  ChartState s;
+  ASSERT_TRUE(castChart(r, calendar, s));
+  const BoardFill f = boardFill(s, r, "", 0);
+  EXPECT_TRUE(f.birthTimeWithTrueSolar);
+  const std::string& t = f.birthTimeLines;
+  EXPECT_EQ(t.rfind("(当地时间)  公历 1975年07月01日15时30分", 0), 0u) << t;
+  EXPECT_EQ(t.find("北京时间"), std::string::npos) << t;
+  EXPECT_NE(t.find("\r\n(真太阳时)  公历 1975年07月01日 "), std::string::npos) << t;
+  EXPECT_NE(t.find("\r\n出生地:纽约市(美国) 时区:America/New_York UTC−4 夏令时 经度:-74.006"),
+            std::string::npos)
+      << t;
+  // The report says the same, with the instant in Beijing time between.
+  const std::string report = reportText(buildReport(r, s, "", DateTime::fromCivil(2026, 1, 1)));
+  EXPECT_NE(report.find(abroadLocalClockLine(r, s) + "\r\n(北京时间)"), std::string::npos);
+  EXPECT_NE(report.find(abroadTrueSolarLine(s) + "\r\n乾造   " + abroadPlaceLine(s)), std::string::npos);
+}
+
 TEST(BoardFill, CurrentYearCellOnlyAmongTheNinety) {
   const ChartState s = boardtest::chartOf({"己酉", "丙寅", "甲子", "辛未"}, 2000);
   EXPECT_EQ(currentYearCell(s, 2000), 0);
