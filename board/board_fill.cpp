@@ -33,7 +33,7 @@ std::string birthTimeBlock(const ChartState& s, const ChartRequest& r) {
   // A birth abroad: its own clock, the local true solar time its day and hour come from, and
   // its place with the zone; the report adds the instant in Beijing time.
   if (s.abroad)
-    return abroadLocalClockLine(r, s) + "\r\n" + abroadTrueSolarLine(s) + "\r\n" + abroadPlaceLine(s);
+    return abroadLocalClockLine(r, s) + "\r\n" + abroadTrueSolarLine(s) + "\r\n" + abroadPlaceLine(s, false);
   std::string text = "(北京时间)  公历 " + chineseDate(s.birthInstant) + hourText(r.hour) + minuteText(r.minute) +
                      "  " + lunarDateText(s.lunarDate, calendarKind(s)) + "   " + lunarHourBranchText(s) + "时\r\n";
   if (r.useTrueSolar) {

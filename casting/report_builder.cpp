@@ -150,14 +150,16 @@ std::string abroadTrueSolarLine(const ChartState& s) {
          std::string(s.pillars.hour.branch.name()) + "时";
 }
 
-std::string abroadPlaceLine(const ChartState& s) {
+std::string abroadPlaceLine(const ChartState& s, bool withCoordinates) {
   const WorldPlace& w = s.worldPlace;
   std::string place = w.name.empty() ? std::string("经度 ") + shortestDecimal(s.longitude) : w.name;
   if (!w.country.empty()) place += "(" + w.country + ")";
-  return "出生地:" + place + " 时区:" + w.zone + " " + places::offsetText(s.clockOffset.seconds) +
-         (s.clockOffset.summerTime ? " 夏令时" : " 标准时") + " 经度:" +
-         shortestDecimal(s.longitude) + " 纬度:" + shortestDecimal(s.latitude) +
-         "  本地当日时差:" + std::to_string(s.solarCorrection) + "分";
+  std::string line = "出生地:" + place + " 时区:" + w.zone + " " +
+                     places::offsetText(s.clockOffset.seconds) +
+                     (s.clockOffset.summerTime ? " 夏令时" : " 标准时");
+  if (withCoordinates)
+    line += " 经度:" + shortestDecimal(s.longitude) + " 纬度:" + shortestDecimal(s.latitude);
+  return line + "  本地当日时差:" + std::to_string(s.solarCorrection) + "分";
 }
 
 // A birth abroad: the local clock with its lunar date, the instant in Beijing time (which the
@@ -168,7 +170,7 @@ std::string abroadBirthBlock(const ChartRequest& request, const ChartState& s,
   return "\r\n" + abroadLocalClockLine(request, s) + "\r\n(北京时间)  公历 " +
          chineseDate(s.beijingInstant) + " " + clockTime(s.beijingInstant, false) +
          "  年柱、月柱与起运依此时刻" + "\r\n" + abroadTrueSolarLine(s) + "\r\n" + sexMark + "  " +
-         abroadPlaceLine(s);
+         abroadPlaceLine(s, true);
 }
 
 std::vector<ReportInsertion> buildReport(const ChartRequest& request, const ChartState& s,

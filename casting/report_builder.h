@@ -37,9 +37,9 @@ std::string shortestDecimal(float value);
 
 // The lines of a birth abroad that the report and the board share: the local clock with its
 // lunar date, local true solar time, and "出生地:" with the place, its zone and the offset its
-// clock had.
+// clock had (the board leaves out the coordinates, for which its three lines have no room).
 std::string abroadLocalClockLine(const ChartRequest& request, const ChartState& s);
 std::string abroadTrueSolarLine(const ChartState& s);
-std::string abroadPlaceLine(const ChartState& s);
+std::string abroadPlaceLine(const ChartState& s, bool withCoordinates);
 
 }  // namespace tess

@@ -129,13 +129,13 @@ TEST(BoardFill, BirthAbroadShowsItsOwnClockAndPlace) {
   EXPECT_EQ(t.rfind("(当地时间)  公历 1975年07月01日15时30分", 0), 0u) << t;
   EXPECT_EQ(t.find("北京时间"), std::string::npos) << t;
   EXPECT_NE(t.find("\r\n(真太阳时)  公历 1975年07月01日 "), std::string::npos) << t;
-  EXPECT_NE(t.find("\r\n出生地:纽约市(美国) 时区:America/New_York UTC−4 夏令时 经度:-74.006"),
+  EXPECT_NE(t.find("\r\n出生地:纽约市(美国) 时区:America/New_York UTC−4 夏令时  本地当日时差:"),
             std::string::npos)
       << t;
   // The report says the same, with the instant in Beijing time between.
   const std::string report = reportText(buildReport(r, s, "", DateTime::fromCivil(2026, 1, 1)));
   EXPECT_NE(report.find(abroadLocalClockLine(r, s) + "\r\n(北京时间)"), std::string::npos);
-  EXPECT_NE(report.find(abroadTrueSolarLine(s) + "\r\n乾造   " + abroadPlaceLine(s)), std::string::npos);
+  EXPECT_NE(report.find(abroadTrueSolarLine(s) + "\r\n乾造   " + abroadPlaceLine(s, true)), std::string::npos);
 }
 
 TEST(BoardFill, CurrentYearCellOnlyAmongTheNinety) {
