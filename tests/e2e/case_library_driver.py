@@ -11,15 +11,19 @@ Run inside the display (see case_library.sh):
     case_library_driver.py PROGRAM CLI ARTIFACT_FOLDER HOME
 Keys go through xdotool to the focused window, as a user's would.
 """
+import contextlib
 import glob
 import json
 import os
+import sqlite3
 import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import desktop_driver as d  # noqa: E402
+import polling  # noqa: E402
+from polling import until as wait_for  # noqa: E402
 
 SIXTY = [("甲乙丙丁戊己庚辛壬癸"[i % 10] + "子丑寅卯辰巳午未申酉戌亥"[i % 12]) for i in range(60)]
 
@@ -28,16 +32,13 @@ def cases_in(folder):
     return sorted(glob.glob(os.path.join(folder, "*.rtf")))
 
 
-def wait_for(condition, seconds, what, shot=None):
-    end = time.time() + seconds
-    while time.time() < end:
-        if condition():
-            return
-        time.sleep(0.2)
-    if shot:
-        subprocess.run(["import", "-window", "root", shot])
-        d.fail(what + "; the screen is in " + shot)
-    d.fail(what)
+def indexed(index, cases):
+    """Whether the case index lists this many cases (read as the program goes on writing)."""
+    try:
+        with contextlib.closing(sqlite3.connect("file:%s?mode=ro" % index, uri=True, timeout=0.1)) as db:
+            return db.execute("SELECT COUNT(*) FROM cases").fetchone()[0] == cases
+    except sqlite3.Error:
+        return False
 
 
 def cli_json(cli, *args):
@@ -81,6 +82,7 @@ def main():
         wait_for(lambda: len(cases_in(folder)) == 2, 10,
                  "the save dialog's proposed name saved no report into the case folder", failure_shot)
         [saved] = [path for path in cases_in(folder) if path != other]
+        polling.file_written(saved, 10, "the saved report did not come to rest", failure_shot)
         rows = cli_json(cli, "cases", "index", folder, "--db", os.path.join(home, "check.sqlite"))
         del rows
         days = {r["path"]: r["pillars"]["day"]
@@ -93,15 +95,14 @@ def main():
         print("OK: cast and saved %s (day pillar %s)" % (os.path.basename(saved), day))
 
         # 视图 > 命例库: the library opens (and makes its index) with the search box focused.
-        time.sleep(1)
         d.focus(main_window)
         d.keys("alt+v", "l")
         wait_for(lambda: os.path.isfile(index), 15, "视图 > 命例库 did not open the case library", failure_shot)
-        time.sleep(2)  # the first indexing of the folder
+        wait_for(lambda: indexed(index, 2), 15, "the case library did not index the two cases", failure_shot)
+        polling.settle()
         # search box > 重新排盘 > 删除 > 年柱 > 月柱 > 日柱; the pillar is picked from its list.
         d.keys(*["Tab"] * 5)
         d.keys(*["Down"] * (SIXTY.index(day) + 1))
-        time.sleep(1)
         d.shoot("e2e_case_library.png", artifacts)
         # 日柱 > 时柱 > 日主 > 旺衰 > 性别 > 神煞 > 刑冲合会 > from > to > same pillars > the table's
         # first row.
@@ -111,7 +112,8 @@ def main():
         d.keys("Return")
         wait_for(lambda: os.path.isfile(recent) and os.stat(recent).st_mtime_ns != before, 10,
                  "Enter on the library's first row opened no document", failure_shot)
-        time.sleep(1)
+        polling.file_written(recent, 10, "the recent-files list did not come to rest", failure_shot)
+        polling.settle()
         d.shoot("e2e_case_opened.png", artifacts)
         with open(recent, encoding="utf-8") as f:
             listed = [line.strip() for line in f if line.strip()]

@@ -12,7 +12,6 @@ with an English (C) system locale.
 
 Run inside the display (see desktop.sh): desktop_driver.py PROGRAM ARTIFACT_FOLDER HOME
 """
-import datetime
 import os
 import signal
 import subprocess
@@ -21,6 +20,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cast_driver  # noqa: E402
+import polling  # noqa: E402
+from polling import fail, keys, type_text, window_id, xdotool  # noqa: E402,F401
 
 cast_driver.SCREEN = (1600, 1000)
 BLACK = (0, 0, 0)
@@ -29,41 +30,10 @@ BLACK = (0, 0, 0)
 LEFT_TABLE, RIGHT_PANEL, RIGHT_PANEL_HEIGHT = 529, 473, 193
 
 
-def fail(message):
-    print("FAIL: " + message)
-    sys.exit(1)
-
-
-def xdotool(*args):
-    return subprocess.run(["xdotool", *args], capture_output=True, text=True)
-
-
-def window_id(name, timeout=10.0):
-    end = time.time() + timeout
-    while time.time() < end:
-        found = xdotool("search", "--onlyvisible", "--name", "^" + name + "$")
-        ids = found.stdout.split()
-        if ids:
-            return ids[-1]
-        time.sleep(0.2)
-    return None
-
-
 def focus(wid):
+    """The pointer over the window, and the keyboard focus in it."""
     xdotool("mousemove", "--window", wid, "40", "40")
-    xdotool("windowfocus", "--sync", wid)
-    time.sleep(0.3)
-
-
-def keys(*sequence):
-    for k in sequence:
-        xdotool("key", "--clearmodifiers", k)
-        time.sleep(0.25)
-
-
-def type_text(text):
-    xdotool("type", "--delay", "30", text)
-    time.sleep(0.3)
+    polling.focus(wid)
 
 
 def shoot(name, folder, window="root"):
@@ -102,33 +72,10 @@ def stop(p):
 
 
 def cast(program, folder):
-    found = None
-    for _ in range(20):
-        time.sleep(1)
-        pixels = cast_driver.screen_pixels()
-        found = cast_driver.find_calendar(pixels)
-        if found:
-            break
-    if not found:
-        fail("the perpetual calendar is not on screen")
-    left, top, width = found
-    cw = (width - 10) // 7 + 1
-    today = datetime.date.today()
-    first = (today.replace(day=1).weekday() + 1) % 7
-    cell = first + 10 - 1
-    display = cast_driver.Display()
-    display.click(left + cw * (cell % 7) + 2 + cw // 2, top + 28 * (cell // 7) + 46 + 14)
-    time.sleep(1)
-    display.click(left + cast_driver.CAST_BUTTON_FROM_CONTROL[0], top + cast_driver.CAST_BUTTON_FROM_CONTROL[1])
-    for _ in range(100):
-        time.sleep(0.2)
-        pixels = cast_driver.screen_pixels()
-        if cast_driver.count(pixels, cast_driver.REPORT_PAGE, (0, 0) + cast_driver.SCREEN) > 5000:
-            break
-    else:
-        fail("no report document appeared within 20 s")
-    time.sleep(1.5)
-    return display
+    """Day 10 of the month the calendar opens on, cast once start-up is over; the report is
+    drawn in full when this returns the Display used."""
+    failure = os.path.join(folder, "e2e_cast_failure.png")
+    return cast_driver.cast_day_10(cast_driver.wait_started(failure), failure)
 
 
 def check_board(folder):
@@ -162,7 +109,7 @@ def activate_report(display):
         for x in range(0, cast_driver.SCREEN[0], 7):
             if row[x] == cast_driver.REPORT_PAGE and row[min(x + 20, len(row) - 1)] == cast_driver.REPORT_PAGE:
                 display.click(x + 10, y)
-                time.sleep(0.5)
+                polling.settle()
                 return
     fail("no visible part of the report to click")
 
@@ -188,12 +135,7 @@ def main():
         keys("ctrl+a")
         type_text(saved)
         keys("Return")
-        for _ in range(50):
-            if os.path.isfile(saved):
-                break
-            time.sleep(0.2)
-        else:
-            fail("the report was not saved through the save dialog")
+        polling.file_written(saved, 10, "the report was not saved through the save dialog")
         print("OK: Ctrl+S and the save dialog saved " + saved)
 
         focus(main_window)
@@ -203,18 +145,18 @@ def main():
             fail("Ctrl+P opened no print dialog")
         focus(printer)
         keys("Escape")
-        time.sleep(0.5)
+        polling.window_gone("Print", 10, "Escape did not close the print dialog")
 
         focus(main_window)
         keys("alt+f", "v")
         preview = window_id("打印预览")
         if not preview:
             fail("the File menu's print preview did not open")
-        time.sleep(1)
+        polling.settle()
         shoot("e2e_print_preview.png", folder, preview)
         focus(preview)
         keys("Escape")
-        time.sleep(0.5)
+        polling.window_gone("打印预览", 10, "Escape did not close the print preview")
         print("OK: Ctrl+P and print preview")
 
         focus(main_window)
@@ -226,13 +168,7 @@ def main():
         keys("ctrl+a")
         type_text(pdf)
         keys("Return")
-        for _ in range(50):
-            if os.path.isfile(pdf) and os.path.getsize(pdf) > 0:
-                break
-            time.sleep(0.2)
-        else:
-            fail("no PDF was written")
-        time.sleep(0.5)
+        polling.file_written(pdf, 10, "no PDF was written")
         text = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True).stdout
         if "求测日期" not in text:
             fail("pdftotext does not find the report's header in the PDF: " + text[:200])
@@ -240,21 +176,24 @@ def main():
     finally:
         stop(p)
 
-    before = os.path.getmtime(saved)
-    time.sleep(1.1)
+    # Dated a minute back, so that a save now shows in its time stamp at any clock resolution.
+    before = (time.time_ns() // 10**9 - 60) * 10**9
+    os.utime(saved, ns=(before, before))
     p = start(program)
     try:
-        time.sleep(3)  # start-up and the update history of the first activation
         main_window = window_id("Tessarimbolux")
+        cast_driver.wait_started(os.path.join(folder, "e2e_restart_failure.png"))
         focus(main_window)
         keys("alt+f", "Down", "Down", "Right", "Return")
-        time.sleep(1.5)
+        polling.until(cast_driver.report_shown, 20,
+                      "the recent-files entry opened no report", os.path.join(folder, "e2e_recent_failure.png"))
+        polling.settle()
         shoot("e2e_recent_reopened.png", folder, main_window)
         keys("ctrl+s")
-        time.sleep(1.5)
-        if window_id("保存", timeout=1):
+        saved_again = polling.until(lambda: os.stat(saved).st_mtime_ns != before or window_id("保存", timeout=0), 10)
+        if window_id("保存", timeout=0):
             fail("the reopened report asked where to save: it was not opened from the recent list")
-        if os.path.getmtime(saved) == before:
+        if not saved_again:
             fail("the recent-files entry did not reopen the saved report")
         print("OK: the recent-files list reopened the report after a restart")
     finally:

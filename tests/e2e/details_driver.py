@@ -10,13 +10,12 @@ Run inside the display (see details.sh): details_driver.py PROGRAM ARTIFACT_FOLD
 import os
 import shutil
 import struct
-import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cast_driver  # noqa: E402
 import desktop_driver as d  # noqa: E402
+import polling  # noqa: E402
 
 BAND = (236, 240, 246)    # the page's section bands
 CHOSEN = (255, 243, 196)  # a chosen luck pillar or year
@@ -29,13 +28,11 @@ PAGE_WIDTH = 1020
 
 
 def poll(find, seconds, what, folder):
-    end = time.time() + seconds
-    while time.time() < end:
-        found = find(cast_driver.screen_pixels())
-        if found:
-            return found
-    d.shoot("e2e_details_failure.png", folder)
-    d.fail(what + "; the screen is in e2e_details_failure.png")
+    """What find() sees on the screen, once it sees it; the screen is then drawn in full."""
+    found = polling.until(lambda: find(cast_driver.screen_pixels()), seconds, what,
+                          os.path.join(folder, "e2e_details_failure.png"))
+    polling.settle()
+    return found
 
 
 def right_bands(pixels):
@@ -116,11 +113,7 @@ def main():
         d.keys("ctrl+a")
         d.type_text(picture)
         d.keys("Return")
-        end = time.time() + 10
-        while time.time() < end and not os.path.isfile(picture):
-            time.sleep(0.2)
-        if not os.path.isfile(picture):
-            d.fail("保存图片… saved no picture")
+        polling.file_written(picture, 10, "保存图片… saved no picture")
         with open(picture, "rb") as f:
             head = f.read(24)
         if head[:8] != b"\x89PNG\r\n\x1a\n":

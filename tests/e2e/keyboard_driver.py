@@ -17,19 +17,13 @@ import glob
 import os
 import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cast_driver  # noqa: E402
 import desktop_driver as d  # noqa: E402
+import polling  # noqa: E402
 
 TARGET = datetime.date(1990, 6, 10)
-
-
-def focus_window(wid):
-    """Gives a window the keyboard focus without moving the pointer."""
-    d.xdotool("windowfocus", "--sync", wid)
-    time.sleep(0.3)
 
 
 def add_months(day, months):
@@ -53,16 +47,6 @@ def keys_to(today, target):
     return sequence + ["Left" if difference > 0 else "Right"] * abs(difference)
 
 
-def wait_for(condition, seconds, what, shot):
-    end = time.time() + seconds
-    while time.time() < end:
-        if condition():
-            return
-        time.sleep(0.2)
-    subprocess.run(["import", "-window", "root", shot])
-    d.fail(what + "; the screen is in " + shot)
-
-
 def main():
     program, cli, artifacts = sys.argv[1:4]
     folder = os.path.join(os.environ["XDG_DATA_HOME"], "Tessarimbolux", "保存命例")
@@ -70,16 +54,8 @@ def main():
     p = d.start(program)
     try:
         main_window = d.window_id("Tessarimbolux")
-        found = None
-        for _ in range(20):
-            time.sleep(1)  # start-up, and the update history the first activation opens
-            found = cast_driver.find_calendar(cast_driver.screen_pixels())
-            if found:
-                break
-        if not found:
-            d.fail("the perpetual calendar is not on screen")
-        time.sleep(1)
-        focus_window(main_window)
+        cast_driver.wait_started(failure)
+        polling.focus(main_window)  # the keyboard focus, without moving the pointer
 
         # The Window menu's first entry brings the form forward, its grid focused; Tab goes
         # once round its fourteen stops back to the grid.
@@ -87,33 +63,28 @@ def main():
         d.keys(*["Tab"] * 14)
         d.keys("Home")
         d.keys(*keys_to(datetime.date.today(), TARGET))
-        time.sleep(0.5)
         d.shoot("e2e_keyboard_date.png", artifacts)
         d.keys("Tab", "Tab", "Home", *["Down"] * 8)      # 男, then the hour list: 08时
         d.keys("Tab", "Home", *["Down"] * 30)            # the minute list: 30分
         d.keys("Tab")                                    # the name box, its text selected
         d.type_text("KeyTest")
-        time.sleep(0.5)
         d.shoot("e2e_keyboard_form.png", artifacts)
         d.keys("Return")
-        wait_for(lambda: cast_driver.count(cast_driver.screen_pixels(), cast_driver.REPORT_PAGE,
-                                           (0, 0) + cast_driver.SCREEN) > 5000,
-                 20, "Enter on the name box cast no report", failure)
-        time.sleep(1.5)
+        polling.until(cast_driver.report_shown, 20, "Enter on the name box cast no report", failure)
+        polling.settle()
         d.shoot("e2e_keyboard_cast.png", artifacts)
 
         # The report is the last window of the Window menu; Ctrl+S saves it.
         d.keys("alt+w", "Up", "Return")
-        time.sleep(0.5)
         d.keys("ctrl+s")
         dialog = d.window_id("保存")
         if not dialog:
             d.fail("Ctrl+S on the report opened no save dialog")
-        focus_window(dialog)
+        polling.focus(dialog)
         d.keys("Return")
-        wait_for(lambda: glob.glob(os.path.join(folder, "KeyTest*.rtf")), 10,
-                 "the report was not saved as KeyTest in the case folder", failure)
-        [saved] = glob.glob(os.path.join(folder, "KeyTest*.rtf"))
+        [saved] = polling.until(lambda: glob.glob(os.path.join(folder, "KeyTest*.rtf")), 10,
+                                "the report was not saved as KeyTest in the case folder", failure)
+        polling.file_written(saved, 10, "the saved report did not come to rest", failure)
         text = subprocess.run([cli, "rtf2txt", saved], check=True, capture_output=True).stdout.decode("utf-8")
         if "求测人  KeyTest" not in text:
             d.fail("the report does not name KeyTest:\n" + text[:300])

@@ -10,13 +10,12 @@ Screenshots of each step are kept.
 Run inside the display (see maximise.sh): maximise_driver.py PROGRAM ARTIFACT_FOLDER
 """
 import os
-import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cast_driver  # noqa: E402
 import desktop_driver as d  # noqa: E402
+import polling  # noqa: E402
 
 PAGE = cast_driver.REPORT_PAGE
 
@@ -39,17 +38,13 @@ def page_rows(pixels):
 
 
 def double_click(display, x, y):
-    display.xtst.XTestFakeMotionEvent(display.display, -1, x, y, 0)
-    display.x11.XFlush(display.display)
-    time.sleep(0.3)
-    for pressed in (1, 0, 1, 0):
-        display.xtst.XTestFakeButtonEvent(display.display, 1, pressed, 0)
-        display.x11.XFlush(display.display)
-        time.sleep(0.04)
+    display.move(x, y)
+    polling.settle()  # the title bar has taken the pointer
+    display.press_and_release(times=2)
 
 
 def check_form(at_start, artifacts, shot, how):
-    time.sleep(1)
+    polling.settle()
     path = d.shoot(shot, artifacts)
     pixels = cast_driver.screen_pixels()
     found = cast_driver.find_calendar(pixels)
@@ -71,26 +66,20 @@ def main():
     p = d.start(program)
     try:
         main_window = d.window_id("Tessarimbolux")
-        at_start = None
-        for _ in range(20):
-            time.sleep(1)
-            at_start = cast_driver.find_calendar(cast_driver.screen_pixels())
-            if at_start:
-                break
-        if not at_start:
-            d.fail("the perpetual calendar is not on screen")
-        display = d.cast(program, artifacts)
+        failure = os.path.join(artifacts, "e2e_maximise_failure.png")
+        at_start = cast_driver.wait_started(failure)
+        display = cast_driver.cast_day_10(at_start, failure)
 
         # The report forward (the Window menu's last entry) and maximised by its title bar.
-        d.xdotool("windowfocus", "--sync", main_window)
+        polling.focus(main_window)
         d.keys("alt+w", "Up", "Return")
-        time.sleep(1)
         rows = page_rows(cast_driver.screen_pixels())
         if not rows:
             d.fail("the report's page is not on screen")
         top, left, _ = rows[0]
+        before = polling.grab()
         double_click(display, left + 120, top - 14)
-        time.sleep(1)
+        polling.screen_changes(before, 10, "a double click on the report's title bar changed nothing", failure)
         path = d.shoot("e2e_maximise_report.png", artifacts)
         rows = page_rows(cast_driver.screen_pixels())
         if not rows or rows[0][1] > 40 or rows[0][2] < 1500:
@@ -100,7 +89,8 @@ def main():
         d.keys("alt+w", "1")  # the Window menu's first entry: 万年历
         check_form(at_start, artifacts, "e2e_maximise_form_by_window_menu.png", "窗口 > 万年历")
         d.keys("alt+v", "w")  # 万年历: hidden
-        time.sleep(0.5)
+        polling.until(lambda: not cast_driver.find_calendar(cast_driver.screen_pixels()), 10,
+                      "视图 > 万年历 did not hide the form", failure)
         d.keys("alt+v", "w")  # and shown again
         check_form(at_start, artifacts, "e2e_maximise_form_by_menu.png", "视图 > 万年历")
     finally:

@@ -12,12 +12,11 @@ import glob
 import os
 import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cast_driver  # noqa: E402
 import desktop_driver as d  # noqa: E402
-from keyboard_driver import focus_window, wait_for  # noqa: E402
+from polling import focus as focus_window, until as wait_for  # noqa: E402
 
 
 def main():
@@ -27,8 +26,7 @@ def main():
     p = d.start(program)
     try:
         main_window = d.window_id("Tessarimbolux")
-        wait_for(lambda: cast_driver.find_calendar(cast_driver.screen_pixels()), 30,
-                 "the perpetual calendar is not on screen", failure)
+        cast_driver.wait_started(failure)
         focus_window(main_window)
         d.keys("alt+w", "1")   # the form forward
         d.keys("alt+g")        # its search field for a city abroad
