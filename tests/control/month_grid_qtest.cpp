@@ -168,7 +168,13 @@ class MonthGridTest : public QObject {
     auto* timer = v.child<QTimer>("Timer1");
     QTest::mousePress(s, Qt::LeftButton, {}, button);
     QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 3000);
-    QTest::qWait(250);  // still held: nothing moves past the limit
+    // Still held, nothing moves past the limit. What is checked is that nothing happens, so no
+    // condition can end the wait early: it lasts two repeat intervals, in which a timer started
+    // again would have stepped at least once.
+    QSignalSpy steps(timer, &QTimer::timeout);
+    QTest::qWait(2 * timer->interval());
+    QCOMPARE(steps.count(), 0);
+    QVERIFY(!timer->isActive());
     QCOMPARE(v.valueDate(), to);
     QTest::mouseRelease(s, Qt::LeftButton, {}, button);
     QCOMPARE(v.valueDate(), to);
