@@ -2,70 +2,22 @@
 // worked chart 己酉 丙寅 甲子 辛未, cast for 1969-02-18 14:30, a woman), the JSON request on
 // standard input, refusal and bad-input exit codes. A build without the program skips these.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cctype>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <regex>
-#include <set>
 #include <string>
+
+#include "tests/support/cli_run.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct CliRun {
-  std::string out;
-  int status = -1;
-};
-
-fs::path cliPath() { return fs::read_symlink("/proc/self/exe").parent_path() / "tessarimbolux-cli"; }
+using tess::testing::CliRun;
+using tess::testing::jsonKeys;
+using tess::testing::namesWord;
 
 CliRun run(const std::string& arguments, const std::string& input = {}) {
-  std::string command = "'" + cliPath().string() + "' board " + arguments + " 2>/dev/null";
-  if (!input.empty()) {
-    const fs::path inputFile = fs::path(::testing::TempDir()) / ("board_cli_input_" + std::to_string(getpid()));
-    std::ofstream(inputFile, std::ios::binary) << input;
-    command += " < '" + inputFile.string() + "'";
-  }
-  CliRun r;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return r;
-  char buf[4096];
-  std::size_t n;
-  while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) r.out.append(buf, n);
-  const int status = pclose(pipe);
-  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
+  return tess::testing::runCli("board", arguments, input);
 }
 
-// The keys of a JSON text: every "name": outside the string values (ASCII names only).
-std::set<std::string> jsonKeys(const std::string& json) {
-  std::set<std::string> keys;
-  static const std::regex key("\"([A-Za-z_][A-Za-z0-9_]*)\":");
-  for (std::sregex_iterator it(json.begin(), json.end(), key), end; it != end; ++it) keys.insert((*it)[1]);
-  return keys;
-}
-
-// Whether `text` names `word` as a word of its own.
-bool namesWord(const std::string& text, const std::string& word) {
-  const auto isNamePart = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
-  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
-    const std::size_t after = at + word.size();
-    if ((at == 0 || !isNamePart(text[at - 1])) && (after == text.size() || !isNamePart(text[after]))) return true;
-  }
-  return false;
-}
-
-class BoardCli : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(fs::exists(cliPath())) << "tessarimbolux-cli is not built beside the tests";
-  }
-};
+using BoardCli = tess::testing::CliTest;
 
 // Cell 10: luck 戊辰 (virtual), year 甲子 1984 (stem and branch real).
 constexpr const char* kExpected =

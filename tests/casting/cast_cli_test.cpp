@@ -2,76 +2,24 @@
 // fields, refusal and bad-input exit codes, and a batch that goes on after a bad line.
 // The program is looked up next to this test; a build without it skips these tests.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cctype>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <regex>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "tests/casting/golden_reports.h"
+#include "tests/support/cli_run.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using tess::testing::CliRun;
+using tess::testing::jsonKeys;
+using tess::testing::namesWord;
 
-struct CliRun {
-  std::string out;
-  int status = -1;
-};
-
-fs::path cliPath() { return fs::read_symlink("/proc/self/exe").parent_path() / "tessarimbolux-cli"; }
-
-// Runs the program with fixed arguments (no outside text reaches the shell), standard input
-// from `input` when given.
 CliRun run(const std::string& arguments, const std::string& input = {}) {
-  std::string command = "'" + cliPath().string() + "' cast " + arguments + " 2>/dev/null";
-  fs::path inputFile;
-  if (!input.empty()) {
-    inputFile = fs::path(::testing::TempDir()) / ("cast_cli_input_" + std::to_string(getpid()));
-    std::ofstream(inputFile, std::ios::binary) << input;
-    command += " < '" + inputFile.string() + "'";
-  }
-  CliRun r;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return r;
-  char buf[65536];
-  for (std::size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) r.out.append(buf, n);
-  const int status = pclose(pipe);
-  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  if (!inputFile.empty()) fs::remove(inputFile);
-  return r;
+  return tess::testing::runCli("cast", arguments, input);
 }
 
-// The keys of a JSON text: every "name": outside the string values (ASCII names only).
-std::set<std::string> jsonKeys(const std::string& json) {
-  std::set<std::string> keys;
-  static const std::regex key("\"([A-Za-z_][A-Za-z0-9_]*)\":");
-  for (std::sregex_iterator it(json.begin(), json.end(), key), end; it != end; ++it) keys.insert((*it)[1]);
-  return keys;
-}
-
-// Whether `text` names `word` as a word of its own.
-bool namesWord(const std::string& text, const std::string& word) {
-  const auto isNamePart = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
-  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
-    const std::size_t after = at + word.size();
-    if ((at == 0 || !isNamePart(text[at - 1])) && (after == text.size() || !isNamePart(text[after]))) return true;
-  }
-  return false;
-}
-
-class CastCli : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(fs::exists(cliPath())) << "tessarimbolux-cli is not built beside the tests";
-  }
-};
+using CastCli = tess::testing::CliTest;
 
 const std::string kClock = " --clock '2026-12-12 08:05:09'";
 
