@@ -8,18 +8,17 @@
 #include <random>
 #include <string>
 
-#include "calendar/engine.h"
 #include "casting/cast_chart.h"
 #include "casting/chart_texts.h"
 #include "casting/request_place.h"
 #include "sky.h"
+#include "tests/support/cast_charts.h"
 
 namespace {
 
 using tess::CastResult;
 using tess::ChartRequest;
 using tess::ChartState;
-using vestrel::CalendarKind;
 using vestrel::DateTime;
 
 ChartRequest request(DateTime birth, const char* sex = "男", bool precise = false) {
@@ -32,23 +31,9 @@ ChartRequest request(DateTime birth, const char* sex = "男", bool precise = fal
   return r;
 }
 
-CastResult castIn(const ChartRequest& r, ChartState& s) {
-  vestrel::EngineCalendar calendar(r.pickedDate.toAutomation(),
-                                   r.precise ? CalendarKind::Precise : CalendarKind::Standard);
-  return tess::castChart(r, calendar, s);
-}
-
-ChartState cast(const ChartRequest& r) {
-  ChartState s;
-  const CastResult result = castIn(r, s);
-  EXPECT_EQ(result.kind, CastResult::Kind::Cast) << result.message;
-  return s;
-}
-
-std::string pillars(const ChartState& s) {
-  return s.pillars.year.text() + " " + s.pillars.month.text() + " " + s.pillars.day.text() + " " +
-         s.pillars.hour.text();
-}
+using tess::testing::cast;
+using tess::testing::castIn;
+using tess::testing::pillarsText;
 
 TEST(PreciseChart, TheHourTwentyThreeMovesTheDayNotTheSky) {
   struct Case {
@@ -77,7 +62,7 @@ TEST(PreciseChart, TheHourTwentyThreeMovesTheDayNotTheSky) {
   for (const Case& c : cases) {
     const ChartState s = cast(request(c.birth, c.sex, c.precise));
     const std::string what = c.birth.toString() + (c.precise ? " precise" : " standard");
-    EXPECT_EQ(pillars(s), c.pillars) << what;
+    EXPECT_EQ(pillarsText(s), c.pillars) << what;
     EXPECT_EQ(tess::startOfLuckText(s), c.qiyun) << what;
     // The day and hour pillars use the next day's instant in both modes (minute 00 reads 01).
     const DateTime read = c.birth.minute() == 0 ? c.birth.addSeconds(60) : c.birth;
@@ -141,7 +126,7 @@ TEST(SummerTime, ClockReadingsOfNineteenEightyEight) {
         << c.clock.toString();
     // The chart is that of the standard time, cast without the box.
     const ChartState plain = cast(request(s.standardInstant));
-    EXPECT_EQ(pillars(s), pillars(plain)) << c.clock.toString();
+    EXPECT_EQ(pillarsText(s), pillarsText(plain)) << c.clock.toString();
   }
   // 11:30 in summer time is 10:30: the 巳 hour, not 午.
   ChartRequest july = request(DateTime::fromCivil(1988, 7, 1, 11, 30));

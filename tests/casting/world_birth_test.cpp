@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "calendar/engine.h"
 #include "casting/cast_chart.h"
 #include "casting/chart_texts.h"
+#include "tests/support/cast_charts.h"
 
 namespace {
 
@@ -15,7 +15,6 @@ using tess::CastResult;
 using tess::ChartRequest;
 using tess::ChartState;
 using tess::WorldPlace;
-using vestrel::CalendarKind;
 using vestrel::DateTime;
 
 const WorldPlace kHonolulu{"檀香山", "美国", "Pacific/Honolulu", 21.3069, -157.8583};
@@ -33,23 +32,9 @@ ChartRequest request(const WorldPlace& place, DateTime clock, bool precise = fal
   return r;
 }
 
-CastResult castIn(const ChartRequest& r, ChartState& s) {
-  vestrel::EngineCalendar calendar(r.pickedDate.toAutomation(),
-                                   r.precise ? CalendarKind::Precise : CalendarKind::Standard);
-  return tess::castChart(r, calendar, s);
-}
-
-ChartState cast(const ChartRequest& r) {
-  ChartState s;
-  const CastResult result = castIn(r, s);
-  EXPECT_EQ(result.kind, CastResult::Kind::Cast) << result.message;
-  return s;
-}
-
-std::string pillars(const ChartState& s) {
-  return s.pillars.year.text() + " " + s.pillars.month.text() + " " + s.pillars.day.text() + " " +
-         s.pillars.hour.text();
-}
+using tess::testing::cast;
+using tess::testing::castIn;
+using tess::testing::pillarsText;
 
 // Both sides of the date line, in both calendars: the local date gives the day (2000-01-01 is
 // 戊午), Beijing's would not (2000-01-02 己未 for Honolulu, 1999-12-31 丁巳 for Auckland).
@@ -60,11 +45,11 @@ TEST(WorldBirth, DateLineLocalDayAgainstBeijingDay) {
     EXPECT_EQ(h.utcInstant.toString(), "2000-01-02 06:00");
     EXPECT_EQ(h.beijingInstant.toString(), "2000-01-02 14:00");
     EXPECT_EQ(h.trueSolarInstant.date().toString(), "2000-01-01 00:00");
-    EXPECT_EQ(pillars(h), "己卯 丙子 戊午 壬戌") << precise;
+    EXPECT_EQ(pillarsText(h), "己卯 丙子 戊午 壬戌") << precise;
     // australasia: Pacific/Auckland, NZDT (UTC+13). True solar time about 01:36.
     const ChartState a = cast(request(kAuckland, DateTime::fromCivil(2000, 1, 1, 3, 0), precise));
     EXPECT_EQ(a.beijingInstant.toString(), "1999-12-31 22:00");
-    EXPECT_EQ(pillars(a), "己卯 丙子 戊午 癸丑") << precise;
+    EXPECT_EQ(pillarsText(a), "己卯 丙子 戊午 癸丑") << precise;
     EXPECT_EQ(a.clockOffset.seconds, 13 * 3600);
     EXPECT_TRUE(a.clockOffset.summerTime);
   }
@@ -78,7 +63,7 @@ TEST(WorldBirth, ZiHourMovesOnlyTheDay) {
   EXPECT_EQ(s.trueSolarInstant.toString(), "2000-06-15 23:29");
   EXPECT_EQ(s.pillarInstant, s.trueSolarInstant.addDays(1));
   EXPECT_EQ(s.calendarInstant, s.beijingInstant);
-  EXPECT_EQ(pillars(s), "庚辰 壬午 乙巳 丙子");
+  EXPECT_EQ(pillarsText(s), "庚辰 壬午 乙巳 丙子");
 }
 
 TEST(WorldBirth, TrueSolarTimeIsInstantPlusLongitudePlusEquation) {
@@ -123,7 +108,7 @@ TEST(WorldBirth, RecordedOffsetReplacesTheZone) {
   EXPECT_EQ(recorded.clockOffset.seconds, -5 * 3600);
   r.recordedOffset = fromZone.clockOffset;
   r.worldPlace->zone = "Nowhere/Gone";
-  EXPECT_EQ(pillars(cast(r)), pillars(fromZone));
+  EXPECT_EQ(pillarsText(cast(r)), pillarsText(fromZone));
 }
 
 TEST(WorldBirth, UnknownZoneIsRefused) {

@@ -4,15 +4,14 @@
 
 #include <string>
 
-#include "calendar/engine.h"
 #include "casting/cast_chart.h"
 #include "casting/gazetteer.h"
 #include "places/city_index.h"
+#include "tests/support/cast_charts.h"
 
 namespace tess {
 namespace {
 
-using vestrel::CalendarKind;
 using vestrel::DateTime;
 
 BirthPlace listed(const char* province, const char* county) {
@@ -33,13 +32,7 @@ ChartRequest at(DateTime clock) {
   return r;
 }
 
-ChartState cast(const ChartRequest& r) {
-  vestrel::EngineCalendar calendar(r.pickedDate.toAutomation(),
-                                   r.precise ? CalendarKind::Precise : CalendarKind::Standard);
-  ChartState s;
-  EXPECT_TRUE(castChart(r, calendar, s)) << r.pickedDate.toString();
-  return s;
-}
+using testing::cast;
 
 TEST(ZonedProvinces, OnlyHongKongMacaoAndTaiwanKeepAClockOfTheirOwn) {
   EXPECT_EQ(provinceZone("香港"), "Asia/Hong_Kong");
