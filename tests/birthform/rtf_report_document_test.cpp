@@ -16,23 +16,13 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "tests/support/qt_app_environment.h"
+
 namespace tess {
 namespace {
 
-class WidgetEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    static int argc = 1;
-    static char name[] = "rtf_report_document_test";
-    static char* argv[] = {name, nullptr};
-    app_ = std::make_unique<QApplication>(argc, argv);
-  }
-  void TearDown() override { app_.reset(); }
-
- private:
-  std::unique_ptr<QApplication> app_;
-};
-const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new WidgetEnvironment);
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(
+    new tess::testing::QtAppEnvironment<QApplication>("rtf_report_document_test"));
 
 std::vector<ReportInsertion> report(bool fortune) {
   ChartRequest r;

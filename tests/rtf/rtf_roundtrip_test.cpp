@@ -17,23 +17,13 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "tests/support/qt_app_environment.h"
+
 namespace tess::rtf {
 namespace {
 
-class GuiEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    static int argc = 1;
-    static char name[] = "rtf_roundtrip_test";
-    static char* argv[] = {name, nullptr};
-    app_ = std::make_unique<QGuiApplication>(argc, argv);
-  }
-  void TearDown() override { app_.reset(); }
-
- private:
-  std::unique_ptr<QGuiApplication> app_;
-};
-const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(
+    new tess::testing::QtAppEnvironment<QGuiApplication>("rtf_roundtrip_test"));
 
 std::vector<ReportInsertion> fullReport() {
   ChartRequest r;
