@@ -73,11 +73,7 @@ def main():
         # Ctrl+S on the new report: the save dialog proposes the case folder and the name.
         d.activate_report(display)
         d.focus(main_window)
-        d.keys("ctrl+s")
-        dialog = d.window_id("保存")
-        if not dialog:
-            d.fail("Ctrl+S on the new report opened no save dialog")
-        d.focus(dialog)
+        d.open_dialog("保存", "Ctrl+S on the new report opened no save dialog", "ctrl+s")
         d.keys("Return")
         wait_for(lambda: len(cases_in(folder)) == 2, 10,
                  "the save dialog's proposed name saved no report into the case folder", failure_shot)

@@ -88,6 +88,20 @@ def find_calendar(pixels):
     return None
 
 
+def colour_runs(pixels, colour):
+    """(y, start, end) of every horizontal run of `colour`, row by row, left to right."""
+    for y, row in enumerate(pixels):
+        x = 0
+        while x < len(row):
+            if row[x] == colour:
+                start = x
+                while x < len(row) and row[x] == colour:
+                    x += 1
+                yield y, start, x
+            else:
+                x += 1
+
+
 def count(pixels, colour, box):
     left, top, right, bottom = box
     return sum(1 for row in pixels[top:bottom] for p in row[left:right] if p == colour)

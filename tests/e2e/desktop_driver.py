@@ -44,19 +44,23 @@ def shoot(name, folder, window="root"):
 
 def horizontal_runs(pixels, colour, length, slack=3):
     """(x, y) of the left ends of runs of `colour` whose length is within slack of `length`."""
-    runs = []
-    for y, row in enumerate(pixels):
-        x = 0
-        while x < len(row):
-            if row[x] == colour:
-                start = x
-                while x < len(row) and row[x] == colour:
-                    x += 1
-                if abs((x - start) - length) <= slack:
-                    runs.append((start, y))
-            else:
-                x += 1
-    return runs
+    return [(start, y) for y, start, end in cast_driver.colour_runs(pixels, colour)
+            if abs((end - start) - length) <= slack]
+
+
+def open_dialog(title, what, *sequence, pointer=True):
+    """Presses the keys in the focused window and gives the window titled `title` they open the
+    keyboard focus, the pointer over it unless `pointer` is False; fails with `what` when no
+    such window opens."""
+    keys(*sequence)
+    wid = window_id(title)
+    if not wid:
+        fail(what)
+    if pointer:
+        focus(wid)
+    else:
+        polling.focus(wid)
+    return wid
 
 
 def start(program):
@@ -126,11 +130,7 @@ def main():
 
         activate_report(display)
         focus(main_window)
-        keys("ctrl+s")
-        dialog = window_id("保存")
-        if not dialog:
-            fail("Ctrl+S on the new report opened no save dialog")
-        focus(dialog)
+        dialog = open_dialog("保存", "Ctrl+S on the new report opened no save dialog", "ctrl+s")
         shoot("e2e_file_dialog.png", folder, dialog)
         keys("ctrl+a")
         type_text(saved)
@@ -139,32 +139,19 @@ def main():
         print("OK: Ctrl+S and the save dialog saved " + saved)
 
         focus(main_window)
-        keys("ctrl+p")
-        printer = window_id("Print")
-        if not printer:
-            fail("Ctrl+P opened no print dialog")
-        focus(printer)
+        open_dialog("Print", "Ctrl+P opened no print dialog", "ctrl+p")
         keys("Escape")
         polling.window_gone("Print", 10, "Escape did not close the print dialog")
 
         focus(main_window)
-        keys("alt+f", "v")
-        preview = window_id("打印预览")
-        if not preview:
-            fail("the File menu's print preview did not open")
-        polling.settle()
+        preview = open_dialog("打印预览", "the File menu's print preview did not open", "alt+f", "v")
         shoot("e2e_print_preview.png", folder, preview)
-        focus(preview)
         keys("Escape")
         polling.window_gone("打印预览", 10, "Escape did not close the print preview")
         print("OK: Ctrl+P and print preview")
 
         focus(main_window)
-        keys("alt+f", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Return")
-        export = window_id("导出为PDF")
-        if not export:
-            fail("导出为PDF… opened no dialog")
-        focus(export)
+        open_dialog("导出为PDF", "导出为PDF… opened no dialog", "alt+f", *["Down"] * 7, "Return")
         keys("ctrl+a")
         type_text(pdf)
         keys("Return")

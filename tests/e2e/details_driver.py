@@ -105,11 +105,7 @@ def main():
 
         # 保存图片… through its dialog: the picture is the page at twice its size.
         d.focus(main_window)
-        d.keys("alt+s")
-        dialog = d.window_id("保存图片")
-        if not dialog:
-            d.fail("保存图片… opened no save dialog")
-        d.focus(dialog)
+        d.open_dialog("保存图片", "保存图片… opened no save dialog", "alt+s")
         d.keys("ctrl+a")
         d.type_text(picture)
         d.keys("Return")

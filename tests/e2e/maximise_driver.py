@@ -22,19 +22,7 @@ PAGE = cast_driver.REPORT_PAGE
 
 def page_rows(pixels):
     """The rows in which the report's page colour runs at least 300 pixels, with their spans."""
-    rows = []
-    for y, row in enumerate(pixels):
-        x = 0
-        while x < len(row):
-            if row[x] == PAGE:
-                start = x
-                while x < len(row) and row[x] == PAGE:
-                    x += 1
-                if x - start >= 300:
-                    rows.append((y, start, x))
-            else:
-                x += 1
-    return rows
+    return [(y, start, end) for y, start, end in cast_driver.colour_runs(pixels, PAGE) if end - start >= 300]
 
 
 def double_click(display, x, y):

@@ -45,11 +45,7 @@ def main():
 
         # The report is the last window of the Window menu; Ctrl+S saves it.
         d.keys("alt+w", "Up", "Return")
-        d.keys("ctrl+s")
-        dialog = d.window_id("保存")
-        if not dialog:
-            d.fail("Ctrl+S on the report opened no save dialog")
-        focus_window(dialog)
+        d.open_dialog("保存", "Ctrl+S on the report opened no save dialog", "ctrl+s", pointer=False)
         d.keys("Return")
         wait_for(lambda: glob.glob(os.path.join(folder, "*.rtf")), 10,
                  "the report was not saved in the case folder", failure)
