@@ -100,7 +100,7 @@ BoardFill boardFill(const ChartState& s, const ChartRequest& r, std::string_view
   f.branchColours = {red(thriving(m.yearStem)), red(thriving(m.monthStem)),
                      red(m.dayBranch.useful), red(thriving(m.hourStem))};
 
-  const int h = p.hour.stem.number(), mo = p.month.stem.number(), d = p.day.stem.number();
+  const vestrel::Stem h = p.hour.stem, mo = p.month.stem, d = p.day.stem;
   const bool hmSame = board::samePolarity(h, mo);
   f.monthUprightMark = hmSame || board::samePolarity(d, h) ? "正" : "";
   f.hourUprightMark = (!hmSame && board::samePolarity(d, mo)) ||

@@ -21,18 +21,22 @@ inline constexpr OneBased<std::string_view, kStemCount> kStemElement{
 inline constexpr OneBased<std::string_view, kBranchCount> kBranchElement{
     {"水", "土", "木", "木", "土", "火", "火", "土", "金", "金", "土", "水"}};
 
-// 子 壬, 丑 己, 寅 甲, 卯 乙, 辰 戊, 巳 丁, 午 丙, 未 己, 申 庚, 酉 辛, 戌 戊, 亥 癸.
+// 子 壬, 丑 己, 寅 甲, 卯 乙, 辰 戊, 巳 丁, 午 丙, 未 己, 申 庚, 酉 辛, 戌 戊, 亥 癸, by stem number.
 inline constexpr OneBased<int, kBranchCount> kBranchStem{{9, 6, 1, 2, 5, 4, 3, 6, 7, 8, 5, 10}};
+constexpr vestrel::Stem stemStandingFor(vestrel::Branch branch) {
+  return vestrel::Stem(kBranchStem[branch.number()]);
+}
 
 // A stem or branch followed by its element character: 甲木, 辰土, 亥水.
-inline std::string stemWithElement(int stem) {
-  return std::string(StemNames[stem]).append(kStemElement[stem]);
+inline std::string stemWithElement(vestrel::Stem stem) {
+  return std::string(stem.name()).append(kStemElement[stem.number()]);
 }
-inline std::string branchWithElement(int branch) {
-  return std::string(BranchNames[branch]).append(kBranchElement[branch]);
+inline std::string branchWithElement(vestrel::Branch branch) {
+  return std::string(branch.name()).append(kBranchElement[branch.number()]);
 }
 
-// Two stems or two branches share a polarity when the sum of their numbers is even.
-constexpr bool samePolarity(int a, int b) { return (a + b) % 2 == 0; }
+// Whether two stems or two branches share a polarity.
+constexpr bool samePolarity(vestrel::Stem a, vestrel::Stem b) { return a.isYang() == b.isYang(); }
+constexpr bool samePolarity(vestrel::Branch a, vestrel::Branch b) { return a.isYang() == b.isYang(); }
 
 }  // namespace tess::board

@@ -17,18 +17,26 @@ constexpr std::string_view kUp = "↑";
 constexpr std::string_view kDown = "↓";
 
 // Only "supports" counts as support; restraint and "neither" both count as restraint.
-bool stemSupports(int from, int to) { return stemOnStem(from, to) == Relation::Supports; }
-bool branchSupports(int from, int to) { return branchOnBranch(from, to) == Relation::Supports; }
+using vestrel::Branch;
+using vestrel::Stem;
+
+bool stemSupports(Stem from, Stem to) {
+  return stemOnStem(from.number(), to.number()) == Relation::Supports;
+}
+bool branchSupports(Branch from, Branch to) {
+  return branchOnBranch(from.number(), to.number()) == Relation::Supports;
+}
 
 struct Chart {
-  std::array<int, 4> stems, branches;  // year, month, day, hour
-  int dayStem;
-  int void1, void2;
+  std::array<Stem, 4> stems;  // year, month, day, hour
+  std::array<Branch, 4> branches;
+  Stem dayStem;
+  Branch void1, void2;
   std::array<bool, 3> usefulStem;  // year, month, hour
 
-  bool isVoid(int branch) const { return branch == void1 || branch == void2; }
-  bool hasStem(int s) const { return std::find(stems.begin(), stems.end(), s) != stems.end(); }
-  bool hasBranch(int b) const {
+  bool isVoid(Branch branch) const { return branch == void1 || branch == void2; }
+  bool hasStem(Stem s) const { return std::find(stems.begin(), stems.end(), s) != stems.end(); }
+  bool hasBranch(Branch b) const {
     return std::find(branches.begin(), branches.end(), b) != branches.end();
   }
   // Whether chart stem i (0..3) is a useful god; the day stem is neither.
@@ -37,23 +45,17 @@ struct Chart {
 
 Chart chartOf(const ChartState& s) {
   const ChartPillars& p = s.pillars;
-  return Chart{{p.year.stem.number(), p.month.stem.number(), p.day.stem.number(), p.hour.stem.number()},
-               {p.year.branch.number(), p.month.branch.number(), p.day.branch.number(),
-                p.hour.branch.number()},
-               p.day.stem.number(),
-               s.voidBranches.first.number(),
-               s.voidBranches.second.number(),
+  return Chart{{p.year.stem, p.month.stem, p.day.stem, p.hour.stem},
+               {p.year.branch, p.month.branch, p.day.branch, p.hour.branch},
+               p.day.stem,
+               s.voidBranches.first,
+               s.voidBranches.second,
                {s.strength.yearStemUseful, s.strength.monthStemUseful, s.strength.hourStemUseful}};
 }
 
-std::string soundElementOf(int stem, int branch) {
-  const int pair = pairOf(stem, branch);
-  return pair ? std::string(SoundElementNames[pair]) : std::string();
-}
-
-ColouredText tenGodLine(std::string_view name, bool real, int stemForGod, int dayStem) {
+ColouredText tenGodLine(std::string_view name, bool real, Stem stemForGod, Stem dayStem) {
   std::string text(name);
-  text.append(real ? "实 " : "虚 ").append(TenGodTable[stemForGod][dayStem]);
+  text.append(real ? "实 " : "虚 ").append(tenGodCharacter(tenGodOf(stemForGod, dayStem)));
   return {std::move(text), real ? board::kBlue : board::kBlack};
 }
 
@@ -80,7 +82,7 @@ std::pair<std::string, bool> strongAction(const std::string& actor, bool support
   return {actor + "同性制" + target + "力大," + target + "弱", false};
 }
 
-void readStems(const Chart& c, int LS, int AS, InteractionReading& r) {
+void readStems(const Chart& c, Stem LS, Stem AS, InteractionReading& r) {
   const std::string ls = stemWithElement(LS), as = stemWithElement(AS);
   const bool lsReal = c.hasStem(LS), asReal = c.hasStem(AS);
   const bool same = samePolarity(AS, LS);
@@ -96,7 +98,7 @@ void readStems(const Chart& c, int LS, int AS, InteractionReading& r) {
     r.luckAnnualSummary =
         "大运流年阴阳同性,流年作用大运,大运再作用命局;流年为实神,大运也可作用流年";
     for (int i = 0; i < 4; ++i) {
-      const int Ci = c.stems[i];
+      const Stem Ci = c.stems[i];
       auto [text, raised] = stateAction(ls, L, stemSupports(LS, Ci), samePolarity(LS, Ci),
                                         stemWithElement(Ci));
       r.chartStemReadings[i] = std::move(text);
@@ -115,8 +117,8 @@ void readStems(const Chart& c, int LS, int AS, InteractionReading& r) {
     r.annualStemReadingShown = true;
     r.luckAnnualSummary = "大运流年阴阳异性,分别作用命局中的同性字";
     for (int i = 0; i < 4; ++i) {
-      const int Ci = c.stems[i];
-      const int X = samePolarity(LS, Ci) ? LS : AS;
+      const Stem Ci = c.stems[i];
+      const Stem X = samePolarity(LS, Ci) ? LS : AS;
       auto [text, raised] = strongAction(stemWithElement(X), stemSupports(X, Ci), stemWithElement(Ci));
       r.chartStemReadings[i] = std::move(text);
       up[i] = raised;
@@ -129,7 +131,7 @@ void readStems(const Chart& c, int LS, int AS, InteractionReading& r) {
   }
 }
 
-void readBranchesSame(const Chart& c, int LB, int AB, InteractionReading& r) {
+void readBranchesSame(const Chart& c, Branch LB, Branch AB, InteractionReading& r) {
   const std::string lb = branchWithElement(LB), ab = branchWithElement(AB);
   const bool lbVoid = c.isVoid(LB), abVoid = c.isVoid(AB);
   const bool lbReal = c.hasBranch(LB), abReal = c.hasBranch(AB);
@@ -152,7 +154,7 @@ void readBranchesSame(const Chart& c, int LB, int AB, InteractionReading& r) {
   }
 
   for (int i = 0; i < 4; ++i) {
-    const int Bi = c.branches[i];
+    const Branch Bi = c.branches[i];
     const std::string bi = branchWithElement(Bi);
     const bool likeLb = samePolarity(Bi, LB);
     const bool lbSupportsBi = branchSupports(LB, Bi), abSupportsBi = branchSupports(AB, Bi);
@@ -176,7 +178,7 @@ void readBranchesSame(const Chart& c, int LB, int AB, InteractionReading& r) {
   }
 }
 
-void readBranchesOpposite(const Chart& c, int LB, int AB, InteractionReading& r) {
+void readBranchesOpposite(const Chart& c, Branch LB, Branch AB, InteractionReading& r) {
   const std::string lb = branchWithElement(LB), ab = branchWithElement(AB);
   const bool lbVoid = c.isVoid(LB), abVoid = c.isVoid(AB);
   const bool abSupportsLb = branchSupports(AB, LB), lbSupportsAb = branchSupports(LB, AB);
@@ -199,7 +201,7 @@ void readBranchesOpposite(const Chart& c, int LB, int AB, InteractionReading& r)
   }
 
   for (int i = 0; i < 4; ++i) {
-    const int Bi = c.branches[i];
+    const Branch Bi = c.branches[i];
     const std::string bi = branchWithElement(Bi);
     const bool likeLb = samePolarity(Bi, LB), likeAb = samePolarity(Bi, AB);
     const bool lbSupportsBi = branchSupports(LB, Bi), abSupportsBi = branchSupports(AB, Bi);
@@ -225,30 +227,29 @@ InteractionReading readInteraction(const ChartState& chart, int cell) {
   const int k = cell / 10;
   const LuckPillar& luck = chart.luckPillars[static_cast<std::size_t>(k)];
   const AnnualPillar& year = chart.annualPillars[static_cast<std::size_t>(cell)];
-  const int luckPair = luck.pillar.cycleNumber(), yearPair = year.pillar.cycleNumber();
-  const int LS = stemOfPair(luckPair), LB = branchOfPair(luckPair);
-  const int AS = stemOfPair(yearPair), AB = branchOfPair(yearPair);
+  const Stem LS = luck.pillar.stem, AS = year.pillar.stem;
+  const Branch LB = luck.pillar.branch, AB = year.pillar.branch;
 
   InteractionReading r;
   r.cell = cell;
   r.luckColumn = k;
   r.pointedYear = luck.startYear + cell % 10;
 
-  r.luckTitle = "大运:" + luck.pillar.text() + " " + soundElementOf(LS, LB) + "  从" +
+  r.luckTitle = "大运:" + luck.pillar.text() + " " + std::string(soundElement(luck.pillar)) + "  从" +
              std::to_string(luck.startYear) + "年至" + std::to_string(luck.endYear);
-  r.annualTitle = "流年:" + year.pillar.text() + " " + soundElementOf(AS, AB) + " " +
+  r.annualTitle = "流年:" + year.pillar.text() + " " + std::string(soundElement(year.pillar)) + " " +
              std::to_string(r.pointedYear) + "年  命主" + std::to_string(year.age) + "岁";
 
-  const std::string filler(BranchNames[c.isVoid(LB) ? AB : LB]);
+  const std::string filler((c.isVoid(LB) ? AB : LB).name());
   if (chart.monthVoid) r.monthBranchStandIn = filler;
   if (chart.hourVoid) r.hourBranchStandIn = filler;
 
   const bool lsReal = c.hasStem(LS), asReal = c.hasStem(AS);
   const bool lbReal = c.hasBranch(LB), abReal = c.hasBranch(AB);
-  r.luckStemGod = tenGodLine(StemNames[LS], lsReal, LS, c.dayStem);
-  r.annualStemGod = tenGodLine(StemNames[AS], asReal, AS, c.dayStem);
-  r.luckBranchGod = tenGodLine(BranchNames[LB], lbReal, board::kBranchStem[LB], c.dayStem);
-  r.annualBranchGod = tenGodLine(BranchNames[AB], abReal, board::kBranchStem[AB], c.dayStem);
+  r.luckStemGod = tenGodLine(LS.name(), lsReal, LS, c.dayStem);
+  r.annualStemGod = tenGodLine(AS.name(), asReal, AS, c.dayStem);
+  r.luckBranchGod = tenGodLine(LB.name(), lbReal, board::stemStandingFor(LB), c.dayStem);
+  r.annualBranchGod = tenGodLine(AB.name(), abReal, board::stemStandingFor(AB), c.dayStem);
   if (asReal || abReal)
     r.annualStemNote = "流年实神,吉凶皆有\r\n,在流月使流年最旺及最弱的月份上应吉凶";
 

@@ -21,7 +21,7 @@ std::optional<std::array<MonthlyPillar, 12>> monthlyPillars(int annualStem, int 
     const int termYear = m < 12 ? year : year + 1;
     MonthlyPillar& p = months[static_cast<std::size_t>(m - 1)];
     p.month = m;
-    p.pillar = PairNames[(first + m - 2) % kPairCount + 1];
+    p.pillar = pillarName(vestrel::Pillar::fromCycle(first + m - 1));
     p.termName = vestrel::termName(term);
     p.termStart = calendar.termInstant(termYear, term).value_or(vestrel::DateTime::fromSeconds(0));
   }

@@ -61,10 +61,6 @@ std::string requestProblem(const ChartRequest& request) {
 // Steps 6 to 8 of a cast, from the pillars already in the chart.
 void interpretPillars(ChartState& s) {
   const ChartPillars& p = s.pillars;
-  const int yearPair = p.year.cycleNumber();
-  const int monthPair = p.month.cycleNumber();
-  const int dayPair = p.day.cycleNumber();
-  const int hourPair = p.hour.cycleNumber();
 
   // 6. Void branches of the day pillar's decade.
   s.voidBranches = voidBranchesOf(p.day);
@@ -77,22 +73,21 @@ void interpretPillars(ChartState& s) {
   s.sixRelationsMarks = sixRelationsMarks(p, voids, s.strength);
 
   // 8. Ten gods and sound elements.
-  const int day = p.day.stem.number();
-  s.stemGods = {TenGodTable[p.year.stem.number()][day], TenGodTable[p.month.stem.number()][day],
-                TenGodTable[p.hour.stem.number()][day]};
-  s.soundElements = {SoundElementNames[yearPair], SoundElementNames[monthPair], SoundElementNames[dayPair],
-             SoundElementNames[hourPair]};
+  const auto god = [&](vestrel::Stem stem) { return tenGodCharacter(tenGodOf(stem, p.day.stem)); };
+  s.stemGods = {god(p.year.stem), god(p.month.stem), god(p.hour.stem)};
+  s.soundElements = {soundElement(p.year), soundElement(p.month), soundElement(p.day),
+                     soundElement(p.hour)};
 }
 
 void fillLuckAndAnnualPillars(ChartState& s, vestrel::Sex sex) {
-  const int dayStem = s.pillars.day.stem.number();
+  const vestrel::Stem dayStem = s.pillars.day.stem;
   const bool forward = (sex == vestrel::Sex::Male) == s.pillars.year.stem.isYang();
   const int monthPair = s.pillars.month.cycleNumber();
   for (int i = 1; i <= 9; ++i) {
     const int j = vestrel::cyclic(forward ? monthPair + i : monthPair - i, 60);
     LuckPillar& step = s.luckPillars[static_cast<std::size_t>(i - 1)];
     step.pillar = vestrel::Pillar::fromCycle(j);
-    step.tenGod = TenGodTable[stemOfPair(j)][dayStem];
+    step.tenGod = tenGodCharacter(tenGodOf(step.pillar.stem, dayStem));
     step.startAge = s.luckStartYears + 1 + 10 * (i - 1);
     step.startYear = s.luckStartYear + 10 * (i - 1);
     step.endYear = step.startYear + 9;
@@ -100,7 +95,7 @@ void fillLuckAndAnnualPillars(ChartState& s, vestrel::Sex sex) {
   for (int k = 0; k < 90; ++k) {
     AnnualPillar& a = s.annualPillars[static_cast<std::size_t>(k)];
     a.year = s.luckStartYear + k;
-    a.pillar = vestrel::Pillar::fromCycle(pairOfYear(a.year));
+    a.pillar = pillarOfYear(a.year);
     a.age = s.luckStartYears + 1 + k;
     a.step = k / 10 + 1;
     a.row = k % 10 + 1;

@@ -111,12 +111,12 @@ std::string annualFortune(const ChartState& s) {
   for (int i = 1; i <= 9; ++i) {
     const LuckPillar& luck = s.luckPillars[static_cast<std::size_t>(i - 1)];
     out.append("第").append(signed_(i)).append("步运:").append(luck.pillar.text()).append("\r\n");
-    const int dayStem = s.pillars.day.stem.number();
-    const int luckGod = tenGodNumber(luck.pillar.stem.number(), dayStem);
+    const vestrel::Stem dayStem = s.pillars.day.stem;
+    const TenGod luckGod = tenGodOf(luck.pillar.stem, dayStem);
     for (int k = 10 * (i - 1); k < 10 * i; ++k) {
       const AnnualPillar& a = s.annualPillars[static_cast<std::size_t>(k)];
       // The annual pillar is the pair of its year, so its stem follows from the year.
-      const int annualGod = tenGodNumber(stemOfPair(pairOfYear(a.year)), dayStem);
+      const TenGod annualGod = tenGodOf(pillarOfYear(a.year).stem, dayStem);
       out.append(signed_(a.year)).append(a.pillar.text()).append("年  命主").append(signed_(a.age));
       out.append("岁 ").append(annualFortuneText(annualGod, luckGod)).append("\r\n");
     }

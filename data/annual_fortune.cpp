@@ -150,4 +150,9 @@ std::string_view annualFortuneText(int annual, int luck) {
   return AnnualFortuneTexts[annual][luck];
 }
 
+std::string_view annualFortuneText(TenGod annual, TenGod luck) {
+  // The table's rows and columns are the ten gods in their order, from 1.
+  return annualFortuneText(static_cast<int>(annual) + 1, static_cast<int>(luck) + 1);
+}
+
 }  // namespace tess

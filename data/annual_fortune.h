@@ -14,5 +14,7 @@ extern const OneBased<OneBased<std::string_view, kTenGodCount>, kTenGodCount> An
 
 // The same text, or the empty text when a number lies outside 1..10.
 std::string_view annualFortuneText(int annual, int luck);
+// The text for a year whose stem bears `annual` under a luck pillar whose stem bears `luck`.
+std::string_view annualFortuneText(TenGod annual, TenGod luck);
 
 }  // namespace tess

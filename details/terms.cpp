@@ -11,7 +11,7 @@ std::string_view nameIn(const std::array<std::string_view, N>& names, E e) {
   return i < N ? names[i] : std::string_view{};
 }
 
-constexpr std::array<std::string_view, kTenGodKinds> kTenGodNames{
+constexpr std::array<std::string_view, kTenGodCount> kTenGodNames{
     "比肩", "劫财", "食神", "伤官", "偏财", "正财", "七杀", "正官", "偏印", "正印"};
 constexpr std::array<std::string_view, kStageCount> kStageNames{
     "长生", "沐浴", "冠带", "临官", "帝旺", "衰", "病", "死", "墓", "绝", "胎", "养"};
@@ -74,14 +74,6 @@ std::string_view nayinName(int nayin) {
 }
 
 Element elementOf(vestrel::Branch b) { return kBranchElements[static_cast<std::size_t>(b.number() - 1)]; }
-
-TenGod tenGodOf(vestrel::Stem other, vestrel::Stem dayStem) {
-  // 0 same element, 1 the day produces it, 2 the day controls it, 3 it controls the day,
-  // 4 it produces the day.
-  const int relation = (static_cast<int>(elementOf(other)) - static_cast<int>(elementOf(dayStem)) + 5) % 5;
-  const int opposite = other.isYang() == dayStem.isYang() ? 0 : 1;
-  return static_cast<TenGod>(2 * relation + opposite);
-}
 
 Stage stageOf(vestrel::Stem stem, vestrel::Branch branch) {
   const int birth = kBirthBranch[static_cast<std::size_t>(stem.number() - 1)];

@@ -7,14 +7,11 @@
 #include <string_view>
 
 #include "calendar/stem_branch.h"
+#include "vocabulary/vocabulary.h"
 
 namespace tess {
 
-// In the order 比肩 劫财 食神 伤官 偏财 正财 七杀 正官 偏印 正印.
-enum class TenGod : std::uint8_t {
-  BiJian, JieCai, ShiShen, ShangGuan, PianCai, ZhengCai, QiSha, ZhengGuan, PianYin, ZhengYin
-};
-inline constexpr int kTenGodKinds = 10;
+// The ten gods (TenGod) and the five elements (Element) are the vocabulary's.
 std::string_view tenGodName(TenGod god);  // the full name, "七杀"
 
 // In the order 长生 沐浴 冠带 临官 帝旺 衰 病 死 墓 绝 胎 养.
@@ -24,16 +21,8 @@ enum class Stage : std::uint8_t {
 inline constexpr int kStageCount = 12;
 std::string_view stageName(Stage stage);
 
-// In the order 木 火 土 金 水 (each produces the next).
-enum class Element : std::uint8_t { Wood, Fire, Earth, Metal, Water };
-inline constexpr int kElementCount = 5;
 std::string_view elementName(Element element);
-constexpr Element elementOf(vestrel::Stem s) { return static_cast<Element>((s.number() - 1) / 2); }
 Element elementOf(vestrel::Branch b);
-
-// The ten god the other stem bears towards the day stem: by the elements' producing and
-// controlling cycle, the same polarity giving 比肩 食神 偏财 七杀 偏印.
-TenGod tenGodOf(vestrel::Stem other, vestrel::Stem dayStem);
 
 // The twelve stage of a stem at a branch: 长生 at 甲亥 丙寅 戊寅 庚巳 壬申 乙午 丁酉 己酉 辛子
 // 癸卯, yang stems counting forward, yin stems backward.

@@ -69,9 +69,10 @@ std::optional<int> boneWeightQian(int yearStem, int yearBranch, int lunarMonth, 
       lunarMonth > 12 || lunarDay < 1 || lunarDay > 30 || hourBranch < 1 || hourBranch > 12) {
     return std::nullopt;
   }
-  const int pair = pairOf(yearStem, yearBranch);
-  if (pair == 0) return std::nullopt;
-  return kYearQian[pair - 1] + kMonthQian[lunarMonth - 1] + kDayQian[lunarDay - 1] +
+  const auto pillar = pillarOf(vestrel::Stem(yearStem), vestrel::Branch(yearBranch));
+  if (!pillar) return std::nullopt;
+  // The year table is read by the pair's place in the cycle.
+  return kYearQian[static_cast<std::size_t>(pillar->cycleNumber() - 1)] + kMonthQian[lunarMonth - 1] + kDayQian[lunarDay - 1] +
          kHourQian[hourBranch - 1];
 }
 

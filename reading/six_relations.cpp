@@ -9,8 +9,6 @@
 namespace tess {
 namespace {
 
-constexpr int kOfficer = 8;  // 官 in the ten-god order
-
 std::string cat(std::initializer_list<std::string_view> parts) {
   std::string text;
   for (std::string_view p : parts) text += p;
@@ -51,30 +49,32 @@ constexpr Place kHour = {
 // The stem and branch of one pillar as a reading sees them.
 struct Pillar {
   const Place& place;
-  int stem;
-  int branch;
+  vestrel::Stem stem;
+  vestrel::Branch branch;
   bool isVoid;
   bool useful;
-  bool supported() const { return branchOnStem(branch, stem) == Relation::Supports; }
+  bool supported() const {
+    return branchOnStem(branch.number(), stem.number()) == Relation::Supports;
+  }
 };
 
 // "<branch label><B>生扶|克制<stem label>,<B>": the own branch acting on its stem.
 std::string ownBranchClause(const Pillar& p) {
-  const std::string_view b = BranchNames[p.branch];
+  const std::string_view b = p.branch.name();
   return cat({p.place.branchLabel, b, p.supported() ? "生扶" : "克制", p.place.stemLabel, ",", b});
 }
 
-std::string relationParagraph(std::string_view number, const Pillar& p, int dayStem) {
-  std::string text = cat({number, p.place.stemLabel, StemNames[p.stem], "正六亲为：",
-                          TenGodTable[p.stem][dayStem], ", ", usefulWord(p.useful)});
+std::string relationParagraph(std::string_view number, const Pillar& p, vestrel::Stem dayStem) {
+  std::string text = cat({number, p.place.stemLabel, p.stem.name(), "正六亲为：",
+                          tenGodCharacter(tenGodOf(p.stem, dayStem)), ", ", usefulWord(p.useful)});
   if (p.isVoid) return text + std::string(p.place.voidSentence);
   const bool thriving = p.supported() == p.useful;
   return text + ownBranchClause(p) + (thriving ? "旺了,此六亲吉。" : "弱了,此六亲吉。");
 }
 
-std::string dayBranchParagraph(int dayStem, int dayBranch, bool useful) {
-  const std::string_view d = BranchNames[dayBranch];
-  const bool supports = branchOnStem(dayBranch, dayStem) == Relation::Supports;
+std::string dayBranchParagraph(vestrel::Stem dayStem, vestrel::Branch dayBranch, bool useful) {
+  const std::string_view d = dayBranch.name();
+  const bool supports = branchOnStem(dayBranch.number(), dayStem.number()) == Relation::Supports;
   return cat({"3、日支", d, "代表命主本人的身体。", usefulWord(useful),
               supports ? "生扶日干," : "克制日干,", d, useful ? "旺身体好。" : "弱身体好。"});
 }
@@ -87,23 +87,24 @@ std::string_view careerClosing(const Pillar& p, bool substitute) {
 }
 
 std::string officerForm(std::string_view lead, const Pillar& p) {
-  std::string text = cat({lead, StemNames[p.stem], "为正官为第一事业,"});
+  std::string text = cat({lead, p.stem.name(), "为正官为第一事业,"});
   if (p.isVoid) return text + std::string(p.place.officerVoid[p.useful ? 0 : 1]);
   return text + cat({p.useful ? p.place.officerUsefulWord : usefulWord(false), ownBranchClause(p),
                      careerClosing(p, false)});
 }
 
 std::string substituteForm(const Pillar& p) {
-  std::string text = cat({p.place.stemLabel, StemNames[p.stem], "为正官的百神六亲为第一事业,"});
+  std::string text = cat({p.place.stemLabel, p.stem.name(), "为正官的百神六亲为第一事业,"});
   if (p.isVoid) return text + std::string(p.place.substituteVoid[p.useful ? 0 : 1]);
   return text + cat({usefulWord(p.useful), ownBranchClause(p), careerClosing(p, true)});
 }
 
 std::string careerParagraph(const Pillar& year, const Pillar& month, const Pillar& hour,
-                            int dayStem) {
-  const bool y = tenGodNumber(year.stem, dayStem) == kOfficer;
-  const bool m = tenGodNumber(month.stem, dayStem) == kOfficer;
-  const bool h = tenGodNumber(hour.stem, dayStem) == kOfficer;
+                            vestrel::Stem dayStem) {
+  const auto officer = [&](const Pillar& p) { return tenGodOf(p.stem, dayStem) == TenGod::ZhengGuan; };
+  const bool y = officer(year);
+  const bool m = officer(month);
+  const bool h = officer(hour);
   if (y && m && h) return officerForm("天干三官,以月干", month);
   if (m && (y || h)) return officerForm("天干两官,以月干", month);
   if (y && h) return officerForm("天干年时两官,以时干", hour);
@@ -111,9 +112,8 @@ std::string careerParagraph(const Pillar& year, const Pillar& month, const Pilla
   if (h) return officerForm("时干", hour);
   if (y) return officerForm("年干", year);
   // No officer: the stem standing in for it.
-  const bool dayYang = isYangStem(dayStem);
-  const bool hourTaken =
-      isYangStem(month.stem) == dayYang && isYangStem(hour.stem) != dayYang;
+  const bool dayYang = dayStem.isYang();
+  const bool hourTaken = month.stem.isYang() == dayYang && hour.stem.isYang() != dayYang;
   return substituteForm(hourTaken ? hour : month);
 }
 
@@ -127,12 +127,9 @@ struct Pillars {
 };
 
 Pillars pillarsOf(const ChartPillars& p, VoidPlaces voids, const StrengthJudgement& strength) {
-  const auto number = [](auto part) { return part.number(); };
-  return {{kYear, number(p.year.stem), number(p.year.branch), false, strength.yearStemUseful},
-          {kMonth, number(p.month.stem), number(p.month.branch), voids.month,
-           strength.monthStemUseful},
-          {kHour, number(p.hour.stem), number(p.hour.branch), voids.hour,
-           strength.hourStemUseful}};
+  return {{kYear, p.year.stem, p.year.branch, false, strength.yearStemUseful},
+          {kMonth, p.month.stem, p.month.branch, voids.month, strength.monthStemUseful},
+          {kHour, p.hour.stem, p.hour.branch, voids.hour, strength.hourStemUseful}};
 }
 
 std::string_view stateText(BranchState state) {
@@ -158,10 +155,10 @@ SixRelationsMarks sixRelationsMarks(const ChartPillars& p, VoidPlaces voids,
 std::string sixRelationsText(const ChartPillars& p, VoidPlaces voids,
                        const StrengthJudgement& strength) {
   const Pillars at = pillarsOf(p, voids, strength);
-  const int dayStem = p.day.stem.number();
+  const vestrel::Stem dayStem = p.day.stem;
   return cat({relationParagraph("1、", at.year, dayStem), "\r\n",
               relationParagraph("2、", at.month, dayStem), "\r\n",
-              dayBranchParagraph(dayStem, p.day.branch.number(), strength.dayBranchUseful),
+              dayBranchParagraph(dayStem, p.day.branch, strength.dayBranchUseful),
               "\r\n", relationParagraph("4、", at.hour, dayStem), "\r\n", "\r\n",
               careerParagraph(at.year, at.month, at.hour, dayStem)});
 }

@@ -87,6 +87,13 @@ int positionIn(const OneBased<std::string_view, N>& table, std::string_view text
   return 0;
 }
 
+template <typename T, std::size_t N, typename Name>
+std::optional<T> named(const std::array<T, N>& all, std::string_view text, Name name) {
+  for (const T& item : all)
+    if (name(item) == text) return item;
+  return std::nullopt;
+}
+
 }  // namespace
 
 constinit const OneBased<std::string_view, kStemCount> StemNames = splitCharacters<kStemCount>(kStemText);
@@ -96,6 +103,46 @@ constinit const OneBased<std::string_view, kPairCount> PairNames = makePairNames
 constinit const OneBased<std::string_view, kPairCount> SoundElementNames = makeSoundElementNames();
 constinit const OneBased<OneBased<std::string_view, kStemCount>, kStemCount> TenGodTable = makeTenGodTable();
 constinit const OneBased<std::string_view, kTenGodCount> TenGodOrder = kTenGodOrder;
+
+std::string_view tenGodCharacter(TenGod god) {
+  const int k = static_cast<int>(god) + 1;
+  return k >= 1 && k <= kTenGodCount ? kTenGodOrder[k] : std::string_view{};
+}
+
+std::optional<TenGod> tenGodOfCharacter(std::string_view character) {
+  for (int k = 1; k <= kTenGodCount; ++k)
+    if (kTenGodOrder[k] == character) return static_cast<TenGod>(k - 1);
+  return std::nullopt;
+}
+
+std::string_view pillarName(vestrel::Pillar pillar) {
+  const int pair = pillar.cycleNumber();
+  return pair == 0 ? std::string_view{} : PairNames[pair];
+}
+
+std::string_view soundElement(vestrel::Pillar pillar) {
+  const int pair = pillar.cycleNumber();
+  return pair == 0 ? std::string_view{} : SoundElementNames[pair];
+}
+
+std::optional<vestrel::Stem> stemNamed(std::string_view character) {
+  return named(kStems, character, [](vestrel::Stem s) { return s.name(); });
+}
+std::optional<vestrel::Branch> branchNamed(std::string_view character) {
+  return named(kBranches, character, [](vestrel::Branch b) { return b.name(); });
+}
+std::optional<vestrel::Pillar> pillarNamed(std::string_view pair) {
+  if (pair.size() != 2 * kCharBytes) return std::nullopt;
+  const auto stem = stemNamed(pair.substr(0, kCharBytes));
+  const auto branch = branchNamed(pair.substr(kCharBytes));
+  if (!stem || !branch) return std::nullopt;
+  return pillarOf(*stem, *branch);
+}
+
+std::optional<vestrel::Pillar> pillarOf(vestrel::Stem stem, vestrel::Branch branch) {
+  if (stem.isYang() != branch.isYang()) return std::nullopt;
+  return vestrel::Pillar{stem, branch};
+}
 
 int tenGodNumber(int otherStem, int dayStem) { return tenGodNumberOf(otherStem, dayStem); }
 

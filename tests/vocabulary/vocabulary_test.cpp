@@ -112,5 +112,79 @@ TEST(PairOfYear, CountsFrom1984) {
   for (const auto& c : cases) EXPECT_EQ(PairNames[pairOfYear(c.year)], c.pair) << c.year;
 }
 
+using vestrel::Branch;
+using vestrel::Pillar;
+using vestrel::Stem;
+
+TEST(TypedPillars, NamesAndLookupsRoundTrip) {
+  std::set<std::string_view> seen;
+  for (int i = 1; i <= kPairCount; ++i) {
+    const Pillar p = kPillars[static_cast<std::size_t>(i - 1)];
+    EXPECT_EQ(p.cycleNumber(), i);
+    EXPECT_EQ(pillarName(p), PairNames[i]);
+    EXPECT_EQ(p.text(), pillarName(p));
+    EXPECT_EQ(pillarNamed(pillarName(p)), p);
+    EXPECT_EQ(stemNamed(pillarName(p).substr(0, 3)), p.stem);
+    EXPECT_EQ(branchNamed(pillarName(p).substr(3)), p.branch);
+    EXPECT_EQ(pillarOf(p.stem, p.branch), p);
+    seen.insert(pillarName(p));
+  }
+  EXPECT_EQ(seen.size(), 60u);
+  EXPECT_EQ(pillarNamed("甲丑"), std::nullopt);  // polarities differ: no such pair
+  EXPECT_EQ(pillarOf(Stem(1), Branch(2)), std::nullopt);
+  EXPECT_EQ(pillarName(Pillar{Stem(1), Branch(2)}), "");
+  EXPECT_EQ(soundElement(Pillar{Stem(1), Branch(2)}), "");
+  EXPECT_EQ(pillarNamed(""), std::nullopt);
+  EXPECT_EQ(pillarNamed("甲子 "), std::nullopt);
+  EXPECT_EQ(stemNamed("子"), std::nullopt);
+  EXPECT_EQ(branchNamed("甲"), std::nullopt);
+  EXPECT_EQ(stemNamed(""), std::nullopt);
+}
+
+TEST(TypedPillars, ListsFollowTheirTexts) {
+  std::string stems, branches;
+  for (Stem s : kStems) stems += s.name();
+  for (Branch b : kBranches) branches += b.name();
+  EXPECT_EQ(stems, "甲乙丙丁戊己庚辛壬癸");
+  EXPECT_EQ(branches, "子丑寅卯辰巳午未申酉戌亥");
+}
+
+TEST(TypedSoundElements, FollowTheTable) {
+  EXPECT_EQ(soundElement(*pillarNamed("甲子")), "海中金");
+  EXPECT_EQ(soundElement(*pillarNamed("壬午")), "杨柳木 ");
+  EXPECT_EQ(soundElement(*pillarNamed("癸亥")), "大海水");
+  for (int i = 1; i <= kPairCount; ++i) EXPECT_EQ(soundElement(Pillar::fromCycle(i)), SoundElementNames[i]);
+}
+
+TEST(TypedTenGods, MatchTheTableAndTheirCharacters) {
+  for (Stem other : kStems) {
+    for (Stem day : kStems) {
+      const TenGod god = tenGodOf(other, day);
+      EXPECT_EQ(tenGodCharacter(god), TenGodTable[other.number()][day.number()]);
+      EXPECT_EQ(static_cast<int>(god) + 1, tenGodNumber(other.number(), day.number()));
+      EXPECT_EQ(tenGodOfCharacter(tenGodCharacter(god)), god);
+    }
+  }
+  static_assert(tenGodOf(Stem(8), Stem(1)) == TenGod::ZhengGuan);  // 辛 is 甲's officer
+  static_assert(tenGodOf(Stem(5), Stem(1)) == TenGod::PianCai);    // 戊 财
+  EXPECT_EQ(tenGodCharacter(TenGod::ZhengGuan), "官");
+  EXPECT_EQ(tenGodOfCharacter("日"), std::nullopt);
+}
+
+TEST(TypedElements, FollowTheStemPairs) {
+  const Element expected[] = {Element::Wood,  Element::Wood,  Element::Fire,  Element::Fire,
+                              Element::Earth, Element::Earth, Element::Metal, Element::Metal,
+                              Element::Water, Element::Water};
+  for (Stem s : kStems) EXPECT_EQ(elementOf(s), expected[s.number() - 1]) << s.name();
+}
+
+TEST(PillarOfYear, CountsFrom1984) {
+  const struct { int year; const char* pair; } cases[] = {
+      {1984, "甲子"}, {2043, "癸亥"}, {2040, "庚申"}, {1901, "辛丑"}, {2100, "庚申"},
+      {1900, "庚子"}, {2026, "丙午"}, {4, "甲子"}, {3, "癸亥"}, {-57, "癸亥"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(pillarName(pillarOfYear(c.year)), c.pair) << c.year;
+}
+
 }  // namespace
 }  // namespace tess
