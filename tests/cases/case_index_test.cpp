@@ -30,6 +30,7 @@
 #include "rtf/rtf_report.h"
 #include "rtf/rtf_writer.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/qt_app_environment.h"
 
 namespace tess::cases {
 namespace {
@@ -639,8 +640,7 @@ TEST_F(CaseIndexTest, AnIndexOfTheFirstSchemaIsMigratedWithItsRows) {
 }  // namespace
 }  // namespace tess::cases
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
+namespace {
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(
+    new tess::testing::QtAppEnvironment<QCoreApplication>("case_index_test"));
+}  // namespace

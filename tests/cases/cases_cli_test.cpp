@@ -15,6 +15,8 @@
 #include <map>
 #include <set>
 
+#include "tests/support/qt_app_environment.h"
+
 namespace {
 
 struct CliRun {
@@ -253,8 +255,7 @@ TEST_F(CasesCli, FilesNamedInGbkAreListedDecodedWithTheirBytes) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
+namespace {
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(
+    new tess::testing::QtAppEnvironment<QCoreApplication>("cases_cli_test"));
+}  // namespace

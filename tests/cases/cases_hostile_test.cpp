@@ -15,6 +15,7 @@
 #include "rtf/rtf_reader.h"
 #include "rtf/rtf_writer.h"
 #include "tests/support/limited_run.h"
+#include "tests/support/qt_app_environment.h"
 
 namespace {
 
@@ -264,8 +265,7 @@ TEST_F(HostileCases, MalformedEmbeddedPillarsShowNoMojibake) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
+namespace {
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(
+    new tess::testing::QtAppEnvironment<QCoreApplication>("cases_hostile_test"));
+}  // namespace

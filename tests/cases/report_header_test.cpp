@@ -1,5 +1,6 @@
 // Cases read back from the report text of documents that lost their case record.
 #include "tests/cases/case_fixture.h"
+#include "tests/support/qt_app_environment.h"
 
 #include <gtest/gtest.h>
 
@@ -103,11 +104,8 @@ TEST(ReportHeader, LibreOfficeSavedReportIsIndexedFromItsText) {
   EXPECT_EQ(*f.record, expected);
 }
 
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(
+    new tess::testing::QtAppEnvironment<QCoreApplication>("report_header_test"));
+
 }  // namespace
 }  // namespace tess::cases
-
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
