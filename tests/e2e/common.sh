@@ -11,6 +11,12 @@ require_tools() {
   done
 }
 
+# settle_screen SECONDS: waits until the screen has come to rest, the program having drawn all it
+# was asked to; fails when it does not within SECONDS.
+settle_screen() {
+  python3 -B "$(dirname "${BASH_SOURCE[0]}")/polling.py" settle "$1"
+}
+
 # stop_program PID SECONDS: asks the program to quit as the exit command does and waits for it;
 # fails (killing it) when it does not end in time, or ends with a non-zero status.
 stop_program() {

@@ -22,7 +22,7 @@ inside_display() {
     if ! kill -0 "$pid" 2>/dev/null; then echo "FAIL: the program ended before opening the file"; return 1; fi
     sleep 0.1
   done
-  sleep 1
+  settle_screen 20 || { kill -KILL "$pid"; return 1; }
   timeout 20 import -window root "$shot" || { echo "FAIL: screenshot"; kill -KILL "$pid"; return 1; }
   if [ "$opened" -ne 1 ]; then
     echo "FAIL: the file named in GBK was not opened within 30 s (see $shot)"
@@ -45,7 +45,7 @@ if [ "${3:-}" = "--inside-display" ]; then
   exit $?
 fi
 
-require_tools xvfb-run import xwininfo
+require_tools xvfb-run import xwininfo python3
 home="$(mktemp -d)"
 trap 'rm -rf "$home"' EXIT
 rm -f "$shot"

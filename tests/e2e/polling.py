@@ -191,3 +191,19 @@ def file_written(path, seconds, what, shot=None):
             seen["state"], seen["since"] = state, now
         return st.st_size > 0 and now - seen["since"] >= QUIET
     until(complete, seconds, what, shot)
+
+
+# ---------------------------------------------------------------- from the shell scripts
+
+def main(argv):
+    """polling.py settle SECONDS: waits until the screen has come to rest (exit status 1 with a
+    FAIL line when it does not within SECONDS)."""
+    if len(argv) == 3 and argv[1] == "settle":
+        settle(float(argv[2]))
+        return 0
+    print("usage: polling.py settle SECONDS", file=sys.stderr)
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

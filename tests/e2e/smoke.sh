@@ -27,7 +27,7 @@ inside_display() {
     kill -KILL "$pid"
     return 1
   fi
-  sleep 2  # the first activation opens the update history
+  settle_screen 20 || { kill -KILL "$pid"; return 1; }  # the update history of the first activation
   timeout 20 import -window root "$shot" || { echo "FAIL: screenshot"; kill -KILL "$pid"; return 1; }
   stop_program "$pid" 10 || return 1
   [ -d "$XDG_DATA_HOME/Tessarimbolux/命理知识" ] || { echo "FAIL: program folder not seeded"; return 1; }
@@ -39,7 +39,7 @@ if [ "${3:-}" = "--inside-display" ]; then
   exit $?
 fi
 
-require_tools xvfb-run import
+require_tools xvfb-run import python3
 home="$(mktemp -d)"
 trap 'rm -rf "$home"' EXIT
 rm -f "$shot"
