@@ -24,10 +24,23 @@ inside_display() {
     kill -KILL "$pid"
     return 1
   fi
-  # The files open a second after the window shows, one after the other (a few seconds for
-  # all of them on a busy machine); a frozen event loop shows as a program that neither paints
-  # them nor hears the termination request.
-  sleep 12
+  # The files open one after the other once start-up is over; when the last one named is open
+  # it heads the recent-files list. A message about a file that cannot be opened holds back
+  # the rest until it is answered: it shows as a window of its own. A frozen event loop shows
+  # as a program that neither opens them nor hears the termination request.
+  local recent="$XDG_DATA_HOME/Tessarimbolux/最近的文件.lst" last="${files[-1]}" done=0
+  for _ in $(seq 1 600); do
+    if [ -f "$recent" ] && [ "$(tr -d '\r' < "$recent" | grep -m 1 -v '^$')" = "$last" ]; then done=1; break; fi
+    xwininfo -root -tree | grep -q '打开失败' && { done=1; break; }
+    if ! kill -0 "$pid" 2>/dev/null; then echo "FAIL: the program ended while opening the files"; return 1; fi
+    sleep 0.1
+  done
+  if [ "$done" -ne 1 ]; then
+    echo "FAIL: the files named were not all opened within 60 s"
+    kill -KILL "$pid"
+    return 1
+  fi
+  settle_screen 20 || { kill -KILL "$pid"; return 1; }
   timeout 20 import -window root "$shot" || { echo "FAIL: screenshot"; kill -KILL "$pid"; return 1; }
   stop_program "$pid" 15 || return 1
   echo "OK: ${#files[@]} files opened; screenshot saved as $shot"
@@ -38,7 +51,7 @@ if [ "${4:-}" = "--inside-display" ]; then
   exit $?
 fi
 
-require_tools xvfb-run import xwininfo
+require_tools xvfb-run import xwininfo python3
 home="$(mktemp -d)"
 trap 'rm -rf "$home"' EXIT
 rm -f "$shot"
