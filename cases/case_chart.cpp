@@ -11,12 +11,6 @@ namespace tess::cases {
 
 namespace {
 
-std::optional<vestrel::Pillar> pillarOf(const std::string& text) {
-  const int cycle = text.size() == 6 ? pairPosition(text) : 0;
-  if (cycle <= 0) return std::nullopt;
-  return vestrel::Pillar::fromCycle(cycle);
-}
-
 void addDetails(const ChartDetailsInput& input, CaseChart& out) {
   const ChartDetailsResult result = chartDetails(input);
   if (!result.details) return;
@@ -61,8 +55,8 @@ CaseChart caseChartOf(const CaseRecord& record, bool recast) {
   }
   out.pillars = record.pillars;
   out.verdict = record.verdict;
-  const auto year = pillarOf(record.pillars.year), month = pillarOf(record.pillars.month),
-             day = pillarOf(record.pillars.day), hour = pillarOf(record.pillars.hour);
+  const auto year = pillarNamed(record.pillars.year), month = pillarNamed(record.pillars.month),
+             day = pillarNamed(record.pillars.day), hour = pillarNamed(record.pillars.hour);
   if (!year || !month || !day || !hour) return out;
   ChartDetailsInput input;
   input.year = *year;

@@ -12,13 +12,13 @@ bool setPillarFilter(PillarFilter& filter, const std::string& text) {
   }
   if (text.size() == 2 * kChar) {
     const std::string stem = text.substr(0, kChar), branch = text.substr(kChar);
-    if (stemNumber(stem) == 0 || branchNumber(branch) == 0) return false;
+    if (!stemNamed(stem) || !branchNamed(branch)) return false;
     filter = {stem, branch};
     return true;
   }
   if (text.size() != kChar) return false;
-  if (stemNumber(text) > 0) filter = {text, ""};
-  else if (branchNumber(text) > 0) filter = {"", text};
+  if (stemNamed(text)) filter = {text, ""};
+  else if (branchNamed(text)) filter = {"", text};
   else return false;
   return true;
 }

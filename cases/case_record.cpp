@@ -264,7 +264,7 @@ std::string placeText(const ChartRequest& r) {
 
 namespace {
 
-bool isPillar(std::string_view pillar) { return pillar.size() == 6 && pairPosition(pillar) > 0; }
+bool isPillar(std::string_view pillar) { return pillarNamed(pillar).has_value(); }
 
 }  // namespace
 

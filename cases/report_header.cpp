@@ -83,11 +83,11 @@ bool readPillars(const std::vector<string_view>& lines, std::size_t at, CaseReco
   const string_view first = trimmed(lines[at + 1]);
   const auto chars = characters(first);
   const bool horizontal =
-      chars.size() >= 2 && stemNumber(chars[0]) > 0 && branchNumber(chars[1]) > 0;
+      chars.size() >= 2 && stemNamed(chars[0]) && branchNamed(chars[1]);
   std::vector<std::string> stems, branches;
   if (horizontal) {
     for (std::size_t i = 0; i + 1 < chars.size() && stems.size() < 4; ++i) {
-      if (stemNumber(chars[i]) > 0 && branchNumber(chars[i + 1]) > 0) {
+      if (stemNamed(chars[i]) && branchNamed(chars[i + 1])) {
         stems.emplace_back(chars[i]);
         branches.emplace_back(chars[i + 1]);
         ++i;
@@ -95,9 +95,9 @@ bool readPillars(const std::vector<string_view>& lines, std::size_t at, CaseReco
     }
   } else {
     for (string_view ch : chars)
-      if (stems.size() < 4 && stemNumber(ch) > 0) stems.emplace_back(ch);
+      if (stems.size() < 4 && stemNamed(ch)) stems.emplace_back(ch);
     for (string_view ch : characters(lines[at + 2]))
-      if (branches.size() < 4 && branchNumber(ch) > 0) branches.emplace_back(ch);
+      if (branches.size() < 4 && branchNamed(ch)) branches.emplace_back(ch);
   }
   if (stems.size() != 4 || branches.size() != 4) return false;
   c.request.horizontalLayout = horizontal;

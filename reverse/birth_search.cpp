@@ -60,7 +60,8 @@ std::optional<double> searchMonthWindow(vestrel::ChartCalendar& calendar, int st
 }  // namespace
 
 int monthPairOf(const BirthQuery& query) {
-  return monthPairsOfYearStem(stemOfPair(query.yearPair))[static_cast<unsigned>(query.monthIndex)];
+  const vestrel::Stem yearStem = vestrel::Pillar::fromCycle(query.yearPair).stem;
+  return monthPairsOfYearStem(yearStem.number())[static_cast<unsigned>(query.monthIndex)];
 }
 
 std::optional<double> searchBirthDate(vestrel::ChartCalendar& calendar, int candidateYear,

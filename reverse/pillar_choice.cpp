@@ -16,6 +16,18 @@ int indexOf(const std::array<int, N>& entries, int value) {
   return at == entries.end() ? -1 : static_cast<int>(at - entries.begin());
 }
 
+// The pair number of a stem and of a branch from the six of its polarity, by their list indexes.
+int pairOfListed(int stemIndex, int branchIndex) {
+  const vestrel::Stem stem(stemIndex + 1);
+  const int branch = branchesOfPolarity(stem.number())[static_cast<unsigned>(branchIndex)];
+  const auto pillar = pillarOf(stem, vestrel::Branch(branch));
+  return pillar ? pillar->cycleNumber() : 0;
+}
+
+// The number a list holds for a name that was read, 0 (no entry) for one that was not.
+int listedNumber(const std::optional<vestrel::Branch>& branch) { return branch ? branch->number() : 0; }
+int listedNumber(const std::optional<vestrel::Pillar>& pillar) { return pillar ? pillar->cycleNumber() : 0; }
+
 ListReading refuse(const char* listName) {
   return {std::nullopt, std::string("请从列表中选择") + listName + "。"};
 }
@@ -23,29 +35,26 @@ ListReading refuse(const char* listName) {
 }  // namespace
 
 BirthQuery queryOf(const PillarChoice& c) {
-  const int yearStem = c.yearStemIndex + 1;
-  const int dayStem = c.dayStemIndex + 1;
-  const auto at = [](const std::array<int, 6>& a, int i) { return a[static_cast<unsigned>(i)]; };
-  return {pairOf(yearStem, at(branchesOfPolarity(yearStem), c.yearBranchIndex)), c.monthIndex,
-          pairOf(dayStem, at(branchesOfPolarity(dayStem), c.dayBranchIndex)), c.hourIndex,
+  return {pairOfListed(c.yearStemIndex, c.yearBranchIndex), c.monthIndex,
+          pairOfListed(c.dayStemIndex, c.dayBranchIndex), c.hourIndex,
           c.lateZiHour && c.hourIndex == 0};
 }
 
 ListReading readListTexts(const ListTexts& t) {
   PillarChoice c;
-  const int yearStem = stemNumber(t.yearStem);
-  if (yearStem == 0) return refuse("年干");
-  c.yearStemIndex = yearStem - 1;
-  c.yearBranchIndex = indexOf(branchesOfPolarity(yearStem), branchNumber(t.yearBranch));
+  const auto yearStem = stemNamed(t.yearStem);
+  if (!yearStem) return refuse("年干");
+  c.yearStemIndex = yearStem->number() - 1;
+  c.yearBranchIndex = indexOf(branchesOfPolarity(yearStem->number()), listedNumber(branchNamed(t.yearBranch)));
   if (c.yearBranchIndex < 0) return refuse("年支");
-  c.monthIndex = indexOf(monthPairsOfYearStem(yearStem), pairPosition(t.month));
+  c.monthIndex = indexOf(monthPairsOfYearStem(yearStem->number()), listedNumber(pillarNamed(t.month)));
   if (c.monthIndex < 0) return refuse("月柱");
-  const int dayStem = stemNumber(t.dayStem);
-  if (dayStem == 0) return refuse("日干");
-  c.dayStemIndex = dayStem - 1;
-  c.dayBranchIndex = indexOf(branchesOfPolarity(dayStem), branchNumber(t.dayBranch));
+  const auto dayStem = stemNamed(t.dayStem);
+  if (!dayStem) return refuse("日干");
+  c.dayStemIndex = dayStem->number() - 1;
+  c.dayBranchIndex = indexOf(branchesOfPolarity(dayStem->number()), listedNumber(branchNamed(t.dayBranch)));
   if (c.dayBranchIndex < 0) return refuse("日支");
-  c.hourIndex = indexOf(hourPairsOfDayStem(dayStem), pairPosition(t.hour));
+  c.hourIndex = indexOf(hourPairsOfDayStem(dayStem->number()), listedNumber(pillarNamed(t.hour)));
   if (c.hourIndex < 0) return refuse("时柱");
   return {c, {}};
 }

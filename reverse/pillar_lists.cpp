@@ -22,7 +22,7 @@ unsigned stemGroup(int stem) { return static_cast<unsigned>((stem - 1) % 5); }
 
 std::array<int, 6> branchesOfPolarity(int stem) {
   std::array<int, 6> branches{};
-  const int first = isYangStem(stem) ? 1 : 2;
+  const int first = vestrel::Stem(stem).isYang() ? 1 : 2;
   for (int i = 0; i < 6; ++i) branches[static_cast<unsigned>(i)] = first + 2 * i;
   return branches;
 }

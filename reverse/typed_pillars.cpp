@@ -1,5 +1,7 @@
 #include "reverse/typed_pillars.h"
 
+#include <array>
+#include <optional>
 #include <vector>
 
 #include "vocabulary/vocabulary.h"
@@ -77,61 +79,65 @@ TypedPillars parseTypedPillars(std::string_view text, vestrel::ZiHourConvention 
     result.caption += "  输入文字有误!";
     return result;
   }
-  // Stem and branch numbers of the year, month, day and hour pillars.
-  int stem[4], branch[4];
+  // Stems and branches of the year, month, day and hour pillars.
+  std::array<std::optional<vestrel::Stem>, 4> stemRead;
+  std::array<std::optional<vestrel::Branch>, 4> branchRead;
   bool known = true;
-  for (int p = 0; p < 4; ++p) {
-    stem[p] = stemNumber(chars[static_cast<unsigned>(3 * p)]);
-    branch[p] = branchNumber(chars[static_cast<unsigned>(3 * p + 1)]);
-    known = known && stem[p] != 0 && branch[p] != 0;
+  for (std::size_t p = 0; p < 4; ++p) {
+    stemRead[p] = stemNamed(chars[3 * p]);
+    branchRead[p] = branchNamed(chars[3 * p + 1]);
+    known = known && stemRead[p] && branchRead[p];
   }
   if (!known) {
     result.outcome = TypedPillars::Outcome::Refused;
     result.caption += "  输入文字有误!";
     return result;
   }
-  for (int p = 0; p < 4; ++p) {
-    if ((stem[p] + branch[p]) % 2 != 0) {
+  const std::array<vestrel::Stem, 4> stem{*stemRead[0], *stemRead[1], *stemRead[2], *stemRead[3]};
+  const std::array<vestrel::Branch, 4> branch{*branchRead[0], *branchRead[1], *branchRead[2],
+                                              *branchRead[3]};
+  for (std::size_t p = 0; p < 4; ++p) {
+    if (stem[p].isYang() != branch[p].isYang()) {
       result.outcome = TypedPillars::Outcome::Refused;
       result.caption += "  干支不匹配!";
       return result;
     }
   }
 
-  enum { kYear, kMonth, kDay, kHour };
+  enum : std::size_t { kYear, kMonth, kDay, kHour };
   PillarChoice& c = result.choice;
-  c.yearStemIndex = stem[kYear] - 1;
-  c.yearBranchIndex = polarityIndexOfBranch(branch[kYear]);
-  c.monthIndex = (branch[kMonth] - 3 + 12) % 12;
-  c.dayStemIndex = stem[kDay] - 1;
-  c.dayBranchIndex = polarityIndexOfBranch(branch[kDay]);
-  c.hourIndex = branch[kHour] - 1;
+  c.yearStemIndex = stem[kYear].number() - 1;
+  c.yearBranchIndex = polarityIndexOfBranch(branch[kYear].number());
+  c.monthIndex = (branch[kMonth].number() - 3 + 12) % 12;
+  c.dayStemIndex = stem[kDay].number() - 1;
+  c.dayBranchIndex = polarityIndexOfBranch(branch[kDay].number());
+  c.hourIndex = branch[kHour].number() - 1;
 
-  const int monthPair = monthPairsOfYearStem(stem[kYear])[static_cast<unsigned>(c.monthIndex)];
-  if (stemOfPair(monthPair) != stem[kMonth]) {
-    result.caption += std::string("  ?") + std::string(StemNames[stem[kYear]]) + "年" +
-                      std::string(BranchNames[branch[kMonth]]) + "月应是:" +
-                      std::string(PairNames[monthPair]);
+  // The lists hold pair numbers.
+  const auto listed = [](const std::array<int, 12>& pairs, int index) {
+    return vestrel::Pillar::fromCycle(pairs[static_cast<unsigned>(index)]);
+  };
+  const vestrel::Pillar month = listed(monthPairsOfYearStem(stem[kYear].number()), c.monthIndex);
+  if (month.stem != stem[kMonth]) {
+    result.caption += std::string("  ?") + std::string(stem[kYear].name()) + "年" +
+                      std::string(branch[kMonth].name()) + "月应是:" + month.text();
   }
-  const int hourPair = hourPairsOfDayStem(stem[kDay])[static_cast<unsigned>(c.hourIndex)];
-  const int nextDayZiPair = hourPairsOfDayStem(stem[kDay] % 10 + 1)[0];
+  const vestrel::Pillar hour = listed(hourPairsOfDayStem(stem[kDay].number()), c.hourIndex);
+  const vestrel::Stem nextDay = vestrel::Stem::cyclic(stem[kDay].number() + 1);
+  const vestrel::Pillar nextDayZi = listed(hourPairsOfDayStem(nextDay.number()), 0);
   c.lateZiHour = zi == vestrel::ZiHourConvention::DayChangesAtMidnight && c.hourIndex == 0 &&
-                 stemOfPair(nextDayZiPair) == stem[kHour];
-  const bool monthCorrected = stemOfPair(monthPair) != stem[kMonth];
-  const bool hourCorrected = stemOfPair(hourPair) != stem[kHour] && !c.lateZiHour;
+                 nextDayZi.stem == stem[kHour];
+  const bool monthCorrected = month.stem != stem[kMonth];
+  const bool hourCorrected = hour.stem != stem[kHour] && !c.lateZiHour;
   if (hourCorrected) {
-    result.caption += std::string("  ?") + std::string(StemNames[stem[kDay]]) + "日" +
-                      std::string(BranchNames[branch[kHour]]) + "时应是:" +
-                      std::string(PairNames[hourPair]);
+    result.caption += std::string("  ?") + std::string(stem[kDay].name()) + "日" +
+                      std::string(branch[kHour].name()) + "时应是:" + hour.text();
   }
   // After a correction the caption says which four pillars the search looks for.
   if (monthCorrected || hourCorrected) {
-    const auto pillar = [&](int p) {
-      return std::string(StemNames[stem[p]]) + std::string(BranchNames[branch[p]]);
-    };
-    result.caption += "  已按 " + pillar(kYear) + " " + std::string(PairNames[monthPair]) + " " +
-                      pillar(kDay) + " " +
-                      (c.lateZiHour ? pillar(kHour) : std::string(PairNames[hourPair])) + " 查找";
+    const auto pillar = [&](std::size_t p) { return vestrel::Pillar{stem[p], branch[p]}.text(); };
+    result.caption += "  已按 " + pillar(kYear) + " " + month.text() + " " + pillar(kDay) + " " +
+                      (c.lateZiHour ? pillar(kHour) : hour.text()) + " 查找";
   }
   result.outcome = TypedPillars::Outcome::Parsed;
   return result;

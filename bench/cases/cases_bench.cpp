@@ -33,7 +33,7 @@ std::vector<CaseFile> generatedCases(int count, const QString& folder) {
   std::mt19937 random(20261213);
   const char* const verdicts[] = {"身旺", "身弱", "从强", "从弱"};
   const char* const surnames[] = {"王", "李", "张", "刘", "陈", "杨", "赵", "黄", "周", "吴"};
-  const auto pair = [&] { return std::string(tess::PairNames[int(random() % 60) + 1]); };
+  const auto pair = [&] { return vestrel::Pillar::fromCycle(int(random() % 60) + 1).text(); };
   std::vector<CaseFile> out;
   out.reserve(std::size_t(count));
   for (int i = 0; i < count; ++i) {

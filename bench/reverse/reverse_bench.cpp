@@ -13,14 +13,14 @@ namespace {
 void BM_ReverseSearchAll(benchmark::State& state) {
   vestrel::EngineCalendar calendar;
   // 甲子 丁丑 甲子 甲子: found in 1985 and 2045, its 丑 month crossing into the next year.
-  const tess::BirthQuery query{tess::pairPosition("甲子"), 11, tess::pairPosition("甲子"), 0};
+  const tess::BirthQuery query{tess::pillarNamed("甲子")->cycleNumber(), 11, tess::pillarNamed("甲子")->cycleNumber(), 0};
   for (auto _ : state) benchmark::DoNotOptimize(tess::searchAllBirthDates(calendar, query));
 }
 BENCHMARK(BM_ReverseSearchAll)->Unit(benchmark::kMicrosecond);
 
 void BM_ReverseSearchOneYear(benchmark::State& state) {
   vestrel::EngineCalendar calendar;
-  const tess::BirthQuery query{tess::pairPosition("甲子"), 0, tess::pairPosition("戊辰"), 6};
+  const tess::BirthQuery query{tess::pillarNamed("甲子")->cycleNumber(), 0, tess::pillarNamed("戊辰")->cycleNumber(), 6};
   for (auto _ : state) benchmark::DoNotOptimize(tess::searchBirthDate(calendar, 1924, query));
 }
 BENCHMARK(BM_ReverseSearchOneYear)->Unit(benchmark::kMicrosecond);

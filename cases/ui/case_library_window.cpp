@@ -118,9 +118,9 @@ void CaseLibraryWindow::build() {
   auto* filters = new QHBoxLayout;
   const auto text = [](std::string_view t) { return QString::fromUtf8(t.data(), qsizetype(t.size())); };
   QStringList stems, branches, pairs;
-  for (int i = 1; i <= kStemCount; ++i) stems << text(StemNames[i]);
-  for (int i = 1; i <= kBranchCount; ++i) branches << text(BranchNames[i]);
-  for (int i = 1; i <= kPairCount; ++i) pairs << text(PairNames[i]);
+  for (vestrel::Stem s : kStems) stems << text(s.name());
+  for (vestrel::Branch b : kBranches) branches << text(b.name());
+  for (vestrel::Pillar p : kPillars) pairs << text(pillarName(p));
   for (int p = 0; p < 4; ++p) {
     auto* box = new QComboBox(this);
     box->setObjectName(QString::fromLatin1(kPositionObjects[p]));

@@ -26,19 +26,19 @@ namespace {
 
 QStringList stemEntries() {
   QStringList entries;
-  for (int stem = 1; stem <= kStemCount; ++stem) entries << qText(StemNames[stem]);
+  for (vestrel::Stem stem : kStems) entries << qText(stem.name());
   return entries;
 }
 
 QStringList branchEntries(int stem) {
   QStringList entries;
-  for (int branch : branchesOfPolarity(stem)) entries << qText(BranchNames[branch]);
+  for (int branch : branchesOfPolarity(stem)) entries << qText(vestrel::Branch(branch).name());
   return entries;
 }
 
 QStringList pairEntries(const std::array<int, 12>& pairs) {
   QStringList entries;
-  for (int pair : pairs) entries << qText(PairNames[pair]);
+  for (int pair : pairs) entries << qText(pillarName(vestrel::Pillar::fromCycle(pair)));
   return entries;
 }
 
@@ -64,8 +64,7 @@ QLabel* makeLabel(const QString& caption, QWidget* parent, const char* name = nu
 
 // The stem a stem list shows; 甲 while it shows typed text that is no stem.
 int stemOf(const QComboBox* combo) {
-  const int stem = stemNumber(combo->currentText().toStdString());
-  return stem == 0 ? 1 : stem;
+  return stemNamed(combo->currentText().toStdString()).value_or(vestrel::Stem(1)).number();
 }
 
 }  // namespace
@@ -184,9 +183,9 @@ void ReverseLookupWindow::yearStemChosen() {
 }
 
 void ReverseLookupWindow::yearBranchChosen() {
-  const int pair = pairPosition((yearStemList_->currentText() + yearBranchList_->currentText()).toStdString());
-  if (pair == 0) return;  // typed text that makes no year pillar: the options stay
-  const CandidateYears candidates = candidateYearsOfPair(pair);
+  const auto pillar = pillarNamed((yearStemList_->currentText() + yearBranchList_->currentText()).toStdString());
+  if (!pillar) return;  // typed text that makes no year pillar: the options stay
+  const CandidateYears candidates = candidateYearsOfPair(pillar->cycleNumber());
   for (int i = 0; i < 4; ++i) {
     QRadioButton* option = candidateYearOptions_[static_cast<unsigned>(i)];
     option->setText(QString::number(candidates.years[static_cast<unsigned>(i)]));
