@@ -17,6 +17,29 @@ settle_screen() {
   python3 -B "$(dirname "${BASH_SOURCE[0]}")/polling.py" settle "$1"
 }
 
+# wait_until PID SECONDS WHAT CONDITION...: runs the command CONDITION a tenth of a second apart
+# until it succeeds. Fails when the program PID ends first, or (killing it) when SECONDS pass;
+# WHAT, "its window shown" for example, names what was awaited in the message.
+wait_until() {
+  local pid="$1" seconds="$2" what="$3"
+  shift 3
+  local end=$((SECONDS + seconds))
+  until "$@"; do
+    if ! kill -0 "$pid" 2>/dev/null; then echo "FAIL: the program ended before $what"; return 1; fi
+    if [ "$SECONDS" -ge "$end" ]; then
+      echo "FAIL: not $what within $seconds s"
+      kill -KILL "$pid"
+      return 1
+    fi
+    sleep 0.1
+  done
+}
+
+# main_window_shown: whether the program's main window is on the display.
+main_window_shown() {
+  xwininfo -name Tessarimbolux >/dev/null 2>&1
+}
+
 # stop_program PID SECONDS: asks the program to quit as the exit command does and waits for it;
 # fails (killing it) when it does not end in time, or ends with a non-zero status.
 stop_program() {

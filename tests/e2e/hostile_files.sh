@@ -13,33 +13,18 @@ corpus="$3"
 inside_display() {
   local files=("$corpus"/*.rtf)
   "$program" "${files[@]}" &
-  local pid=$! found=0
-  for _ in $(seq 1 300); do
-    xwininfo -name Tessarimbolux >/dev/null 2>&1 && { found=1; break; }
-    if ! kill -0 "$pid" 2>/dev/null; then echo "FAIL: the program ended before showing its window"; return 1; fi
-    sleep 0.1
-  done
-  if [ "$found" -ne 1 ]; then
-    echo "FAIL: no window titled Tessarimbolux within 30 s"
-    kill -KILL "$pid"
-    return 1
-  fi
+  local pid=$!
+  wait_until "$pid" 30 "its window titled Tessarimbolux shown" main_window_shown || return 1
   # The files open one after the other once start-up is over; when the last one named is open
   # it heads the recent-files list. A message about a file that cannot be opened holds back
   # the rest until it is answered: it shows as a window of its own. A frozen event loop shows
   # as a program that neither opens them nor hears the termination request.
-  local recent="$XDG_DATA_HOME/Tessarimbolux/最近的文件.lst" last="${files[-1]}" done=0
-  for _ in $(seq 1 600); do
-    if [ -f "$recent" ] && [ "$(tr -d '\r' < "$recent" | grep -m 1 -v '^$')" = "$last" ]; then done=1; break; fi
-    xwininfo -root -tree | grep -q '打开失败' && { done=1; break; }
-    if ! kill -0 "$pid" 2>/dev/null; then echo "FAIL: the program ended while opening the files"; return 1; fi
-    sleep 0.1
-  done
-  if [ "$done" -ne 1 ]; then
-    echo "FAIL: the files named were not all opened within 60 s"
-    kill -KILL "$pid"
-    return 1
-  fi
+  local recent="$XDG_DATA_HOME/Tessarimbolux/最近的文件.lst" last="${files[-1]}"
+  files_opened() {
+    { [ -f "$recent" ] && [ "$(tr -d '\r' < "$recent" | grep -m 1 -v '^$')" = "$last" ]; } ||
+      xwininfo -root -tree | grep -q '打开失败'
+  }
+  wait_until "$pid" 60 "the files named all opened" files_opened || return 1
   settle_screen 20 || { kill -KILL "$pid"; return 1; }
   timeout 20 import -window root "$shot" || { echo "FAIL: screenshot"; kill -KILL "$pid"; return 1; }
   stop_program "$pid" 15 || return 1

@@ -11,22 +11,13 @@ shot="$2"
 inside_display() {
   SECONDS=0
   "$program" &
-  local pid=$! found=0
-  for _ in $(seq 1 300); do
-    if command -v xwininfo >/dev/null 2>&1; then
-      xwininfo -name Tessarimbolux >/dev/null 2>&1 && found=1
-    elif [ "$SECONDS" -ge 8 ]; then
-      found=1  # without xwininfo, allow a generous start-up time
+  local pid=$!
+  shown() {
+    if command -v xwininfo >/dev/null 2>&1; then main_window_shown
+    else [ "$SECONDS" -ge 8 ]  # without xwininfo, allow a generous start-up time
     fi
-    [ "$found" -eq 1 ] && break
-    if ! kill -0 "$pid" 2>/dev/null; then echo "FAIL: the program ended before showing its window"; return 1; fi
-    sleep 0.1
-  done
-  if [ "$found" -ne 1 ]; then
-    echo "FAIL: no window titled Tessarimbolux within 30 s"
-    kill -KILL "$pid"
-    return 1
-  fi
+  }
+  wait_until "$pid" 30 "its window titled Tessarimbolux shown" shown || return 1
   settle_screen 20 || { kill -KILL "$pid"; return 1; }  # the update history of the first activation
   timeout 20 import -window root "$shot" || { echo "FAIL: screenshot"; kill -KILL "$pid"; return 1; }
   stop_program "$pid" 10 || return 1
