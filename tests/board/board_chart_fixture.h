@@ -12,26 +12,23 @@
 
 namespace tess::boardtest {
 
-inline vestrel::Pillar pillarOf(std::string_view pillar) {
-  return vestrel::Pillar::fromCycle(pairPosition(pillar));
-}
+inline vestrel::Pillar pillarOf(std::string_view pillar) { return pillarNamed(pillar).value(); }
 
 inline ChartState chartOf(const std::array<std::string, 4>& pillars, int luckStartYear = 2019,
                           int luckStartYears = 5) {
   ChartState s;
-  const auto pillar = [](const std::string& p) { return vestrel::Pillar::fromCycle(pairPosition(p)); };
-  s.pillars = {pillar(pillars[0]), pillar(pillars[1]), pillar(pillars[2]), pillar(pillars[3])};
-  const int dayStem = s.pillars.day.stem.number();
+  s.pillars = {pillarOf(pillars[0]), pillarOf(pillars[1]), pillarOf(pillars[2]), pillarOf(pillars[3])};
+  const vestrel::Stem dayStem = s.pillars.day.stem;
 
   interpretPillars(s);
 
   s.luckStartYear = luckStartYear;
   s.luckStartYears = luckStartYears;
-  const int month = pairPosition(pillars[1]);
+  const int month = s.pillars.month.cycleNumber();
   for (int i = 0; i < 9; ++i) {
     LuckPillar& p = s.luckPillars[i];
     p.pillar = vestrel::Pillar::fromCycle((month + i) % 60 + 1);
-    p.tenGod = TenGodTable[p.pillar.stem.number()][dayStem];
+    p.tenGod = tenGodCharacter(tenGodOf(p.pillar.stem, dayStem));
     p.startAge = luckStartYears + 1 + 10 * i;
     p.startYear = luckStartYear + 10 * i;
     p.endYear = p.startYear + 9;
@@ -40,7 +37,7 @@ inline ChartState chartOf(const std::array<std::string, 4>& pillars, int luckSta
     AnnualPillar& a = s.annualPillars[k];
     a.year = luckStartYear + k;
     a.age = luckStartYears + 1 + k;
-    a.pillar = vestrel::Pillar::fromCycle(pairOfYear(a.year));
+    a.pillar = pillarOfYear(a.year);
     a.step = k / 10 + 1;
     a.row = k % 10 + 1;
   }
@@ -50,7 +47,7 @@ inline ChartState chartOf(const std::array<std::string, 4>& pillars, int luckSta
 // Luck step k + 1 set to `pillar`, annual cell n to `year`'s pillar.
 inline void setLuck(ChartState& s, int k, std::string_view pillar) {
   s.luckPillars[k].pillar = pillarOf(pillar);
-  s.luckPillars[k].tenGod = TenGodTable[stemOfPair(pairPosition(pillar))][s.pillars.day.stem.number()];
+  s.luckPillars[k].tenGod = tenGodCharacter(tenGodOf(pillarOf(pillar).stem, s.pillars.day.stem));
 }
 inline void setAnnual(ChartState& s, int n, std::string_view pillar) {
   s.annualPillars[n].pillar = pillarOf(pillar);

@@ -163,7 +163,8 @@ TEST(BoardFill, PictureNames) {
 
 TEST(MonthlyPillars, GroupsStartAtTheirFirstPillar) {
   const char* first[] = {"丙寅", "戊寅", "庚寅", "壬寅", "甲寅", "丙寅", "戊寅", "庚寅", "壬寅", "甲寅"};
-  for (int stem = 1; stem <= 10; ++stem) EXPECT_EQ(PairNames[firstMonthlyPair(stem)], first[stem - 1]);
+  for (int stem = 1; stem <= 10; ++stem)
+    EXPECT_EQ(pillarName(vestrel::Pillar::fromCycle(firstMonthlyPair(stem))), first[stem - 1]);
 }
 
 TEST(MonthlyPillars, JiaZiYear) {

@@ -270,10 +270,11 @@ TEST(CastChart, LuckDirectionFollowsSexAndYearPolarity) {
   const ChartState man = cast(request(1984, 3, 10, "08时", "00分", "男"));
   const ChartState woman = cast(request(1984, 3, 10, "08时", "00分", "女"));
   ASSERT_EQ(man.pillars.year.stem.name(), "甲");
-  const int month = tess::pairPosition(man.pillars.month.text());
-  EXPECT_EQ(man.luckPillars[0].pillar.text(), tess::PairNames[month + 1]);
-  EXPECT_EQ(woman.luckPillars[0].pillar.text(), tess::PairNames[month - 1]);
-  EXPECT_EQ(man.luckPillars[8].pillar.text(), tess::PairNames[month + 9]);
+  const int month = tess::pillarNamed(man.pillars.month.text()).value().cycleNumber();
+  const auto pairName = [](int pair) { return tess::pillarName(vestrel::Pillar::fromCycle(pair)); };
+  EXPECT_EQ(man.luckPillars[0].pillar.text(), pairName(month + 1));
+  EXPECT_EQ(woman.luckPillars[0].pillar.text(), pairName(month - 1));
+  EXPECT_EQ(man.luckPillars[8].pillar.text(), pairName(month + 9));
 
   const ChartState wrapForward = cast(request(1988, 11, 15, "08时", "00分", "男"));
   ASSERT_EQ(wrapForward.pillars.month.text(), "癸亥");
@@ -286,10 +287,9 @@ TEST(CastChart, LuckDirectionFollowsSexAndYearPolarity) {
   const ChartState yinWoman = cast(request(1985, 3, 10, "08时", "00分", "女"));
   ASSERT_EQ(yinWoman.pillars.year.stem.name(), "乙");
   EXPECT_EQ(yinWoman.luckPillars[0].pillar.text(),
-            tess::PairNames[tess::pairPosition(yinWoman.pillars.month.text()) + 1]);
+            pairName(tess::pillarNamed(yinWoman.pillars.month.text()).value().cycleNumber() + 1));
   for (const auto& p : man.luckPillars)
-    EXPECT_EQ(p.tenGod, tess::TenGodTable[p.pillar.stem.number()]
-                                         [man.pillars.day.stem.number()]);
+    EXPECT_EQ(p.tenGod, tess::tenGodCharacter(tess::tenGodOf(p.pillar.stem, man.pillars.day.stem)));
 }
 
 TEST(CastChart, AnnualPillarsFollowTheYear) {
@@ -310,18 +310,18 @@ TEST(CastChart, AnnualPillarsFollowTheYear) {
 
 TEST(CastChart, TenGodsSoundElementsAndSigns) {
   const ChartState s = cast(request(1990, 6, 10, "05时", "30分"));
-  const int day = s.pillars.day.stem.number();
-  EXPECT_EQ(s.stemGods[0], tess::TenGodTable[s.pillars.year.stem.number()][day]);
-  EXPECT_EQ(s.stemGods[1], tess::TenGodTable[s.pillars.month.stem.number()][day]);
-  EXPECT_EQ(s.stemGods[2], tess::TenGodTable[s.pillars.hour.stem.number()][day]);
-  EXPECT_EQ(s.soundElements[0], tess::SoundElementNames[tess::pairPosition(s.pillars.year.text())]);
-  EXPECT_EQ(s.soundElements[3], tess::SoundElementNames[tess::pairPosition(s.pillars.hour.text())]);
+  const vestrel::Stem day = s.pillars.day.stem;
+  EXPECT_EQ(s.stemGods[0], tess::tenGodCharacter(tess::tenGodOf(s.pillars.year.stem, day)));
+  EXPECT_EQ(s.stemGods[1], tess::tenGodCharacter(tess::tenGodOf(s.pillars.month.stem, day)));
+  EXPECT_EQ(s.stemGods[2], tess::tenGodCharacter(tess::tenGodOf(s.pillars.hour.stem, day)));
+  EXPECT_EQ(s.soundElements[0], tess::soundElement(tess::pillarNamed(s.pillars.year.text()).value()));
+  EXPECT_EQ(s.soundElements[3], tess::soundElement(tess::pillarNamed(s.pillars.hour.text()).value()));
   const std::string verdict = tess::strengthText(s).substr(0, 6);
   const char* sign = verdict == "身旺" ? "△" : verdict == "从强" ? "▲" : verdict == "身弱" ? "▽"
                    : verdict == "从弱" ? "▼" : "";
   EXPECT_EQ(tess::strengthSign(s), sign);
-  EXPECT_EQ(s.pillars.year.stem.number(), tess::stemNumber(s.pillars.year.stem.name()));
-  EXPECT_EQ(s.pillars.hour.branch.number(), tess::branchNumber(s.pillars.hour.branch.name()));
+  EXPECT_EQ(s.pillars.year.stem, tess::stemNamed(s.pillars.year.stem.name()));
+  EXPECT_EQ(s.pillars.hour.branch, tess::branchNamed(s.pillars.hour.branch.name()));
 }
 
 TEST(CastChart, BoneWeightUsesThePickedDaysLunarDate) {

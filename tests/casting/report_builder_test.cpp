@@ -112,7 +112,7 @@ ChartState syntheticChart(int luckStartYears) {
   for (int i = 0; i < 9; ++i) {
     auto& p = s.luckPillars[static_cast<std::size_t>(i)];
     p.pillar = vestrel::Pillar::fromCycle(i + 1);
-    p.tenGod = tess::TenGodTable[tess::stemOfPair(i + 1)][1];
+    p.tenGod = tess::tenGodCharacter(tess::tenGodOf(p.pillar.stem, vestrel::Stem(1)));
     p.startAge = luckStartYears + 1 + 10 * i;
     p.startYear = 2000 + 10 * i;
     p.endYear = p.startYear + 9;
@@ -121,7 +121,7 @@ ChartState syntheticChart(int luckStartYears) {
     auto& a = s.annualPillars[static_cast<std::size_t>(k)];
     a.year = 2000 + k;
     a.age = luckStartYears + 1 + k;
-    a.pillar = vestrel::Pillar::fromCycle(tess::pairOfYear(a.year));
+    a.pillar = tess::pillarOfYear(a.year);
     a.step = k / 10 + 1;
     a.row = k % 10 + 1;
   }

@@ -13,17 +13,17 @@ namespace {
 double day(int y, int m, int d) { return static_cast<double>(vestrel::daysFromCivil(y, m, d)); }
 
 TEST(StemBranchHelp, EveryStemAndBranchHasItsOwnText) {
-  for (int i = 1; i <= kStemCount; ++i) {
-    const auto text = stemBranchHelp(StemNames[i]);
+  for (vestrel::Stem stem : kStems) {
+    const auto text = stemBranchHelp(stem.name());
     ASSERT_TRUE(text);
-    EXPECT_TRUE(text->starts_with("生扶" + std::string(StemNames[i]) + ":(干)"));
-    EXPECT_NE(text->find(" ◆克制" + std::string(StemNames[i]) + ":(干)"), std::string_view::npos);
+    EXPECT_TRUE(text->starts_with("生扶" + std::string(stem.name()) + ":(干)"));
+    EXPECT_NE(text->find(" ◆克制" + std::string(stem.name()) + ":(干)"), std::string_view::npos);
   }
-  for (int i = 1; i <= kBranchCount; ++i) {
-    const auto text = stemBranchHelp(BranchNames[i]);
+  for (vestrel::Branch branch : kBranches) {
+    const auto text = stemBranchHelp(branch.name());
     ASSERT_TRUE(text);
-    EXPECT_TRUE(text->starts_with("生扶" + std::string(BranchNames[i]) + ":(支)"));
-    EXPECT_NE(text->find("  ◆克制" + std::string(BranchNames[i]) + ":(支)"), std::string_view::npos);
+    EXPECT_TRUE(text->starts_with("生扶" + std::string(branch.name()) + ":(支)"));
+    EXPECT_NE(text->find("  ◆克制" + std::string(branch.name()) + ":(支)"), std::string_view::npos);
   }
   // The asymmetric rows of one element are kept as read.
   EXPECT_EQ(*stemBranchHelp("丙"), "生扶丙:(干)甲乙丙丁 (支)寅卯巳午戌 ◆克制丙:(干)戊己庚辛壬癸 (支)子丑辰未申酉亥");

@@ -27,10 +27,12 @@ struct Findings {
   std::ostringstream first;
   void add(const Chart& c, const std::string& what) {
     if (count++ < 5) {
-      first << PairNames[pairOf(c.yearStem, c.yearBranch)] << ' '
-            << PairNames[pairOf(c.monthStem, c.monthBranch)] << ' '
-            << PairNames[pairOf(c.dayStem, c.dayBranch)] << ' '
-            << PairNames[pairOf(c.hourStem, c.hourBranch)] << ": " << what << '\n';
+      const auto pair = [](int stem, int branch) {
+        return pillarName(vestrel::Pillar::fromCycle(testing::pairNumber(stem, branch)));
+      };
+      first << pair(c.yearStem, c.yearBranch) << ' ' << pair(c.monthStem, c.monthBranch) << ' '
+            << pair(c.dayStem, c.dayBranch) << ' ' << pair(c.hourStem, c.hourBranch) << ": " << what
+            << '\n';
     }
   }
 };
@@ -38,18 +40,19 @@ struct Findings {
 template <typename Visit>
 void forEveryRealisticChart(Visit visit) {
   for (int year = 1; year <= kPairCount; ++year) {
-    const int ys = stemOfPair(year);
+    const int ys = vestrel::Pillar::fromCycle(year).stem.number();
     // The 寅 month of a 甲 or 己 year is 丙寅, of 乙 or 庚 戊寅, and so on.
     const int firstMonthStem = ((ys - 1) % 5 * 2 + 2) % 10 + 1;
     for (int m = 0; m < 12; ++m) {
       const int ms = (firstMonthStem - 1 + m) % 10 + 1;
       const int mb = (2 + m) % 12 + 1;
       for (int day = 1; day <= kPairCount; ++day) {
-        const int ds = stemOfPair(day);
+        const int ds = vestrel::Pillar::fromCycle(day).stem.number();
         // The 子 hour of a 甲 or 己 day is 甲子, of 乙 or 庚 丙子, and so on.
         const int firstHourStem = (ds - 1) % 5 * 2 + 1;
         for (int h = 0; h < 12; ++h) {
-          visit(testing::chartFromNumbers(ys, branchOfPair(year), ms, mb, ds, branchOfPair(day),
+          visit(testing::chartFromNumbers(ys, vestrel::Pillar::fromCycle(year).branch.number(), ms, mb, ds,
+                                          vestrel::Pillar::fromCycle(day).branch.number(),
                                           (firstHourStem - 1 + h) % 10 + 1, h + 1));
         }
       }

@@ -16,6 +16,13 @@
 namespace tess {
 namespace {
 
+// The pair number of a pillar's name, 0 for a name that is none.
+int pairNumber(std::string_view pair) {
+  const auto pillar = pillarNamed(pair);
+  return pillar ? pillar->cycleNumber() : 0;
+}
+std::string pairName(int pair) { return vestrel::Pillar::fromCycle(pair).text(); }
+
 double at(int y, int mo, int d, int h) {
   return vestrel::DateTime::fromCivil(y, mo, d, h).toAutomation();
 }
@@ -23,21 +30,21 @@ double at(int y, int mo, int d, int h) {
 // The query for the chart the engine casts at t (an even clock hour).
 BirthQuery queryOfChart(vestrel::CalendarMethods& calendar, double t) {
   BirthQuery q;
-  q.yearPair = pairPosition(calendar.getyearGZH(t));
-  const int monthBranch = branchNumber(calendar.getmonthGZH(t).substr(3));
+  q.yearPair = pairNumber(calendar.getyearGZH(t));
+  const int monthBranch = branchNamed(calendar.getmonthGZH(t).substr(3)).value().number();
   q.monthIndex = (monthBranch - 3 + 12) % 12;
-  q.dayPair = pairPosition(calendar.getdayGZH(t));
+  q.dayPair = pairNumber(calendar.getdayGZH(t));
   q.hourIndex = vestrel::DateTime::fromAutomation(t).hour() / 2;
-  EXPECT_EQ(PairNames[monthPairOf(q)], calendar.getmonthGZH(t));
+  EXPECT_EQ(pairName(monthPairOf(q)), calendar.getmonthGZH(t));
   return q;
 }
 
 void expectCarries(vestrel::CalendarMethods& calendar, const BirthQuery& q, double t) {
-  EXPECT_EQ(calendar.getyearGZH(t), PairNames[q.yearPair]) << formatIsoMinute(t);
-  EXPECT_EQ(calendar.getmonthGZH(t), PairNames[monthPairOf(q)]) << formatIsoMinute(t);
-  EXPECT_EQ(calendar.getdayGZH(t), PairNames[q.dayPair]) << formatIsoMinute(t);
-  const int hourPair = hourPairsOfDayStem(stemOfPair(q.dayPair))[static_cast<unsigned>(q.hourIndex)];
-  EXPECT_EQ(calendar.gettimeGZH(t), PairNames[hourPair]) << formatIsoMinute(t);
+  EXPECT_EQ(calendar.getyearGZH(t), pairName(q.yearPair)) << formatIsoMinute(t);
+  EXPECT_EQ(calendar.getmonthGZH(t), pairName(monthPairOf(q))) << formatIsoMinute(t);
+  EXPECT_EQ(calendar.getdayGZH(t), pairName(q.dayPair)) << formatIsoMinute(t);
+  const int hourPair = hourPairsOfDayStem(vestrel::Pillar::fromCycle(q.dayPair).stem.number())[static_cast<unsigned>(q.hourIndex)];
+  EXPECT_EQ(calendar.gettimeGZH(t), pairName(hourPair)) << formatIsoMinute(t);
 }
 
 TEST(BirthSearch, FindsCastChartsAgain) {
@@ -79,15 +86,15 @@ TEST(BirthSearch, CompleteSearchAgreesWithADayByDayScan) {
     std::map<std::tuple<int, int, int>, std::vector<double>> scanned;
     for (long long day = first; day <= last; ++day) {
       const double t = static_cast<double>(day) + clockHourOfHourIndex(hourIndex) / 24.0;
-      scanned[{pairPosition(calendar.getyearGZH(t)), pairPosition(calendar.getmonthGZH(t)),
-               pairPosition(calendar.getdayGZH(t))}]
+      scanned[{pairNumber(calendar.getyearGZH(t)), pairNumber(calendar.getmonthGZH(t)),
+               pairNumber(calendar.getdayGZH(t))}]
           .push_back(t);
     }
     int compared = 0;
     for (auto it = scanned.begin(); it != scanned.end(); std::advance(it, std::min<long>(17, std::distance(it, scanned.end())))) {
       const auto& [pairs, dates] = *it;
       const auto [yearPair, monthPair, dayPair] = pairs;
-      const auto months = monthPairsOfYearStem(stemOfPair(yearPair));
+      const auto months = monthPairsOfYearStem(vestrel::Pillar::fromCycle(yearPair).stem.number());
       const int monthIndex = static_cast<int>(std::find(months.begin(), months.end(), monthPair) - months.begin());
       ASSERT_LT(monthIndex, 12);
       const BirthQuery q{yearPair, monthIndex, dayPair, hourIndex};
@@ -101,7 +108,7 @@ TEST(BirthSearch, CompleteSearchAgreesWithADayByDayScan) {
 TEST(BirthSearch, UnmatchedPillarsFindNothing) {
   vestrel::EngineCalendar calendar;
   // 甲子 丙寅 with a day pillar the 寅 month of 1984 does not hold, but that of 1924 does.
-  const BirthQuery q{pairPosition("甲子"), 0, pairPosition("戊辰"), 6};
+  const BirthQuery q{pairNumber("甲子"), 0, pairNumber("戊辰"), 6};
   EXPECT_FALSE(searchBirthDate(calendar, 1984, q));
   EXPECT_FALSE(searchBirthDate(calendar, 2044, q));
   EXPECT_EQ(formatFoundBirth(*searchBirthDate(calendar, 1924, q)), "1924/02/19 12:00");
@@ -151,12 +158,12 @@ TEST(ReverseLookup, AResultPastTheCalendarIsShownButNotHandedOn) {
   const TypedPillars typed = parseTypedPillars("庚申 己丑 甲子 甲子");
   ASSERT_EQ(typed.outcome, TypedPillars::Outcome::Parsed);
   const auto months = monthPairsOfYearStem(7);
-  ASSERT_EQ(PairNames[months[11]], "己丑");
+  ASSERT_EQ(pairName(months[11]), "己丑");
   bool sawPastTheEnd = false;
   for (int day = 1; day <= 60 && !sawPastTheEnd; ++day) {
     PillarChoice choice = typed.choice;
-    choice.dayStemIndex = stemOfPair(day) - 1;
-    choice.dayBranchIndex = polarityIndexOfBranch(branchOfPair(day));
+    choice.dayStemIndex = vestrel::Pillar::fromCycle(day).stem.number() - 1;
+    choice.dayBranchIndex = polarityIndexOfBranch(vestrel::Pillar::fromCycle(day).branch.number());
     const LookupOutcome o = lookUpBirth(calendar, choice, 2100);
     if (!o.found) continue;
     sawPastTheEnd = true;

@@ -10,7 +10,8 @@
 namespace tess {
 namespace {
 
-std::string pairName(int pair) { return std::string(PairNames[pair]); }
+std::string pairName(int pair) { return vestrel::Pillar::fromCycle(pair).text(); }
+int pairNumber(std::string_view pair) { return pillarNamed(pair).value().cycleNumber(); }
 
 TEST(PillarLists, MonthAndHourListsStartAtTheFiveTigersAndFiveRats) {
   const auto jiaMonths = monthPairsOfYearStem(1);
@@ -36,16 +37,16 @@ TEST(PillarLists, MonthAndHourListsStartAtTheFiveTigersAndFiveRats) {
 }
 
 TEST(PillarLists, CandidateYearsOfTheCycle) {
-  const auto jiazi = candidateYearsOfPair(pairPosition("甲子"));
+  const auto jiazi = candidateYearsOfPair(pairNumber("甲子"));
   EXPECT_EQ(jiazi.years, (std::array<int, 4>{1924, 1984, 2044, 2104}));
   EXPECT_TRUE(jiazi.visible(2));
   EXPECT_FALSE(jiazi.visible(3));
-  const auto guihai = candidateYearsOfPair(pairPosition("癸亥"));
+  const auto guihai = candidateYearsOfPair(pairNumber("癸亥"));
   EXPECT_EQ(guihai.years[0], 1983);
   EXPECT_EQ(guihai.years[1], 2043);
   EXPECT_FALSE(guihai.visible(2));
-  for (const char* pillar : {"辛酉", "壬戌"}) EXPECT_FALSE(candidateYearsOfPair(pairPosition(pillar)).visible(2));
-  EXPECT_TRUE(candidateYearsOfPair(pairPosition("庚申")).visible(2));  // 2100
+  for (const char* pillar : {"辛酉", "壬戌"}) EXPECT_FALSE(candidateYearsOfPair(pairNumber(pillar)).visible(2));
+  EXPECT_TRUE(candidateYearsOfPair(pairNumber("庚申")).visible(2));  // 2100
 }
 
 TEST(ListTexts, EntriesAreReadAndFreeTextNamesItsList) {
