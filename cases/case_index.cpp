@@ -68,6 +68,21 @@ const char* const kMigrations[] = {
     "CREATE TABLE case_relation (kind TEXT NOT NULL, case_id INTEGER NOT NULL,"
     " PRIMARY KEY (kind, case_id)) WITHOUT ROWID;"
     "CREATE INDEX case_relation_case ON case_relation(case_id);",
+    // 3 -> 4: each star and relation kind carries its case's time of saving, so that the newest
+    // cases with a star are read in order from one index, without visiting every case that has
+    // it; the rows there take their cases' times as the index opens. The birth years' index
+    // holds the sex too, so that a sex and a range of years are answered from the index alone
+    // (an index file of an early build may lack the first one, hence IF EXISTS).
+    "ALTER TABLE case_star ADD COLUMN modified INTEGER NOT NULL DEFAULT 0;"
+    "UPDATE case_star SET modified = (SELECT modified FROM cases WHERE cases.id = case_star.case_id);"
+    "CREATE INDEX IF NOT EXISTS case_star_newest ON case_star(star, modified);"
+    "ALTER TABLE case_relation ADD COLUMN modified INTEGER NOT NULL DEFAULT 0;"
+    "UPDATE case_relation SET modified ="
+    " (SELECT modified FROM cases WHERE cases.id = case_relation.case_id);"
+    "CREATE INDEX IF NOT EXISTS case_relation_newest ON case_relation(kind, modified);"
+    "DROP INDEX IF EXISTS cases_birth_year;"
+    "CREATE INDEX IF NOT EXISTS cases_birth_year_sex ON cases(birth_year, sex);"
+    "ANALYZE;",
 };
 static_assert(std::size(kMigrations) == kSchemaVersion);
 
@@ -101,12 +116,14 @@ class DerivedWriter {
       : dropStars_(db), dropRelations_(db), addStar_(db), addRelation_(db) {
     dropStars_.prepare(QStringLiteral("DELETE FROM case_star WHERE case_id = ?"));
     dropRelations_.prepare(QStringLiteral("DELETE FROM case_relation WHERE case_id = ?"));
-    addStar_.prepare(QStringLiteral("INSERT OR IGNORE INTO case_star (star, case_id) VALUES (?, ?)"));
-    addRelation_.prepare(QStringLiteral("INSERT OR IGNORE INTO case_relation (kind, case_id) VALUES (?, ?)"));
+    addStar_.prepare(QStringLiteral(
+        "INSERT OR IGNORE INTO case_star (star, case_id, modified) VALUES (?, ?, ?)"));
+    addRelation_.prepare(QStringLiteral(
+        "INSERT OR IGNORE INTO case_relation (kind, case_id, modified) VALUES (?, ?, ?)"));
   }
 
-  // False with the failed statement's error.
-  bool write(qint64 id, const CaseChart* chart, QSqlError& error) {
+  // False with the failed statement's error. `modified` is the row's time of saving.
+  bool write(qint64 id, qint64 modified, const CaseChart* chart, QSqlError& error) {
     for (QSqlQuery* drop : {&dropStars_, &dropRelations_}) {
       drop->bindValue(0, id);
       if (!drop->exec()) return fail(*drop, error);
@@ -115,11 +132,13 @@ class DerivedWriter {
     for (const Star star : chart->stars) {
       addStar_.bindValue(0, qtext(starName(star)));
       addStar_.bindValue(1, id);
+      addStar_.bindValue(2, modified);
       if (!addStar_.exec()) return fail(addStar_, error);
     }
     for (const RelationKind kind : chart->relations) {
       addRelation_.bindValue(0, qtext(relationKindName(kind)));
       addRelation_.bindValue(1, id);
+      addRelation_.bindValue(2, modified);
       if (!addRelation_.exec()) return fail(addRelation_, error);
     }
     return true;
@@ -418,7 +437,7 @@ bool CaseIndex::store(const std::vector<CaseFile>& files) {
     const qint64 id = idOf.value(0).toLongLong();
     idOf.finish();
     QSqlError error;
-    if (!derived.write(id, chart, error)) {
+    if (!derived.write(id, f.modified, chart, error)) {
       error_ = error.text();
       exec(QStringLiteral("ROLLBACK"));
       return false;
@@ -435,6 +454,7 @@ bool CaseIndex::deriveOutdated() {
   QSqlDatabase db = QSqlDatabase::database(connection_, false);
   struct Outdated {
     qint64 id;
+    qint64 modified;
     std::optional<CaseRecord> record;
     bool recast;
   };
@@ -444,14 +464,14 @@ bool CaseIndex::deriveOutdated() {
       QSqlQuery select(db);
       select.setForwardOnly(true);
       select.prepare(QStringLiteral(
-          "SELECT id, source, record FROM cases WHERE derived < ? ORDER BY id LIMIT %1").arg(kBatch));
+          "SELECT id, source, record, modified FROM cases WHERE derived < ? ORDER BY id LIMIT %1").arg(kBatch));
       select.addBindValue(kDerivationVersion);
       if (!select.exec()) {
         error_ = select.lastError().text();
         return false;
       }
       while (select.next()) {
-        Outdated row{select.value(0).toLongLong(), std::nullopt,
+        Outdated row{select.value(0).toLongLong(), select.value(3).toLongLong(), std::nullopt,
                      static_cast<CaseSource>(select.value(1).toInt()) == CaseSource::CaseRecord};
         if (!select.value(2).isNull()) row.record = caseFromJson(s(select.value(2)));
         batch.push_back(std::move(row));
@@ -494,7 +514,7 @@ bool CaseIndex::deriveOutdated() {
       statement.bindValue(i++, batch[n].id);
       if (!statement.exec()) return failed(statement.lastError());
       QSqlError error;
-      if (!derived.write(batch[n].id, chart, error)) return failed(error);
+      if (!derived.write(batch[n].id, batch[n].modified, chart, error)) return failed(error);
     }
     if (!exec(QStringLiteral("COMMIT"))) {
       exec(QStringLiteral("ROLLBACK"));
@@ -600,10 +620,12 @@ bool CaseIndex::removeFile(const QString& path) {
 
 namespace {
 
-const char kRowColumns[] =
-    "SELECT path, source, modified, name, sex, birth_date, birth_time, lunar, province, county,"
-    " year_stem || year_branch, month_stem || month_branch, day_stem || day_branch,"
-    " hour_stem || hour_branch, verdict, tags, note, path_bytes, pillars_mismatch FROM cases";
+const char kRowSelect[] =
+    "SELECT cases.path, cases.source, cases.modified, cases.name, cases.sex, cases.birth_date,"
+    " cases.birth_time, cases.lunar, cases.province, cases.county,"
+    " cases.year_stem || cases.year_branch, cases.month_stem || cases.month_branch,"
+    " cases.day_stem || cases.day_branch, cases.hour_stem || cases.hour_branch, cases.verdict,"
+    " cases.tags, cases.note, cases.path_bytes, cases.pillars_mismatch";
 
 CaseRow rowOf(const QSqlQuery& query) {
   CaseRow row;
@@ -626,63 +648,149 @@ CaseRow rowOf(const QSqlQuery& query) {
   return row;
 }
 
-}  // namespace
-
-std::vector<CaseRow> CaseIndex::search(const CaseQuery& question) const {
-  std::vector<CaseRow> rows;
-  if (!open_) return rows;
+// A question as SQL: the conditions on the cases table, and the star and relation kind, which
+// are joined in from their own tables (one row per case and star, so a join adds no rows).
+struct Conditions {
   QStringList where;
   QVariantList values;
-  const auto require = [&](const QString& condition, const QVariant& value) {
-    where.push_back(condition);
-    values.push_back(value);
-  };
-  if (!question.text.empty()) {
-    where.push_back(QStringLiteral(
-        "(name LIKE ? ESCAPE '\\' OR tags LIKE ? ESCAPE '\\' OR note LIKE ? ESCAPE '\\')"));
-    const QString pattern = likePattern(question.text);
-    values << pattern << pattern << pattern;
+  QString star;      // empty when not asked
+  QString relation;  // empty when not asked
+
+  explicit Conditions(const CaseQuery& question) {
+    const auto require = [&](const QString& condition, const QVariant& value) {
+      where.push_back(condition);
+      values.push_back(value);
+    };
+    if (!question.text.empty()) {
+      where.push_back(QStringLiteral(
+          "(cases.name LIKE ? ESCAPE '\\' OR cases.tags LIKE ? ESCAPE '\\' OR cases.note LIKE ? ESCAPE '\\')"));
+      const QString pattern = likePattern(question.text);
+      values << pattern << pattern << pattern;
+    }
+    for (int p = 0; p < 4; ++p) {
+      const PillarFilter& f = question.pillars[static_cast<std::size_t>(p)];
+      if (!f.stem.empty()) require(QStringLiteral("cases.%1_stem = ?").arg(QLatin1String(kColumns[p])), q(f.stem));
+      if (!f.branch.empty()) require(QStringLiteral("cases.%1_branch = ?").arg(QLatin1String(kColumns[p])), q(f.branch));
+    }
+    if (!question.dayMaster.empty()) require(QStringLiteral("cases.day_stem = ?"), q(question.dayMaster));
+    if (!question.verdict.empty()) require(QStringLiteral("cases.verdict = ?"), q(question.verdict));
+    if (!question.sex.empty()) require(QStringLiteral("cases.sex = ?"), q(question.sex));
+    if (question.bornFrom) require(QStringLiteral("cases.birth_year >= ?"), *question.bornFrom);
+    if (question.bornTo) require(QStringLiteral("cases.birth_year <= ?"), *question.bornTo);
+    if (question.star) star = qtext(starName(*question.star));
+    if (question.relation) relation = qtext(relationKindName(*question.relation));
   }
-  for (int p = 0; p < 4; ++p) {
-    const PillarFilter& f = question.pillars[static_cast<std::size_t>(p)];
-    if (!f.stem.empty()) require(QStringLiteral("%1_stem = ?").arg(QLatin1String(kColumns[p])), q(f.stem));
-    if (!f.branch.empty()) require(QStringLiteral("%1_branch = ?").arg(QLatin1String(kColumns[p])), q(f.branch));
+
+  bool joined() const { return !star.isEmpty() || !relation.isEmpty(); }
+  // The joined table whose index lists its cases newest first: s or r.
+  QString newestBy() const { return star.isEmpty() ? QStringLiteral("r") : QStringLiteral("s"); }
+
+  // "FROM cases JOIN … WHERE …" and its values in the order of their marks.
+  QString from(QVariantList& bound) const {
+    QString sql = QStringLiteral(" FROM cases");
+    if (!star.isEmpty()) {
+      sql += QStringLiteral(" JOIN case_star s ON s.case_id = cases.id AND s.star = ?");
+      bound << star;
+    }
+    if (!relation.isEmpty()) {
+      sql += QStringLiteral(" JOIN case_relation r ON r.case_id = cases.id AND r.kind = ?");
+      bound << relation;
+    }
+    if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    bound << values;
+    return sql;
   }
-  if (!question.dayMaster.empty()) require(QStringLiteral("day_stem = ?"), q(question.dayMaster));
-  if (!question.verdict.empty()) require(QStringLiteral("verdict = ?"), q(question.verdict));
-  if (!question.sex.empty()) require(QStringLiteral("sex = ?"), q(question.sex));
-  if (question.bornFrom) require(QStringLiteral("birth_year >= ?"), *question.bornFrom);
-  if (question.bornTo) require(QStringLiteral("birth_year <= ?"), *question.bornTo);
-  if (question.star)
-    require(QStringLiteral("id IN (SELECT case_id FROM case_star WHERE star = ?)"), qtext(starName(*question.star)));
-  if (question.relation)
-    require(QStringLiteral("id IN (SELECT case_id FROM case_relation WHERE kind = ?)"),
-            qtext(relationKindName(*question.relation)));
-  QString sql = QString::fromLatin1(kRowColumns);
-  if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
-  // Sorted here rather than by SQLite, which would otherwise walk the whole table in the order
-  // of the time index instead of using the filters' indexes.
-  if (question.limit >= 0)
-    sql += QStringLiteral(" ORDER BY +modified DESC, path LIMIT %1").arg(question.limit);
+
+  // How many cases answer: counted in the star's or relation's own index when nothing else is
+  // asked, without visiting the cases.
+  QString count(QVariantList& bound) const {
+    if (!where.isEmpty() || !joined()) return QStringLiteral("SELECT COUNT(*)") + from(bound);
+    if (star.isEmpty()) {
+      bound << relation;
+      return QStringLiteral("SELECT COUNT(*) FROM case_relation r WHERE r.kind = ?");
+    }
+    QString sql = QStringLiteral("SELECT COUNT(*) FROM case_star s");
+    if (!relation.isEmpty()) {
+      sql += QStringLiteral(" JOIN case_relation r ON r.case_id = s.case_id AND r.kind = ?");
+      bound << relation;
+    }
+    bound << star;
+    return sql + QStringLiteral(" WHERE s.star = ?");
+  }
+};
+
+void sortNewestFirst(std::vector<CaseRow>& rows) {
+  std::sort(rows.begin(), rows.end(), [](const CaseRow& a, const CaseRow& b) {
+    return a.modified != b.modified ? a.modified > b.modified : a.path < b.path;
+  });
+}
+
+}  // namespace
+
+std::vector<CaseRow> CaseIndex::rows(const QString& sql, const QVariantList& values, bool* ok) const {
+  std::vector<CaseRow> rows;
   QSqlQuery query(QSqlDatabase::database(connection_, false));
   query.setForwardOnly(true);
   query.prepare(sql);
   for (const QVariant& v : values) query.addBindValue(v);
-  if (!query.exec()) {
+  const bool ran = query.exec();
+  if (ok) *ok = ran;
+  if (!ran) {
     const_cast<CaseIndex*>(this)->error_ = query.lastError().text();
     return rows;
   }
   while (query.next()) rows.push_back(rowOf(query));
-  std::sort(rows.begin(), rows.end(), [](const CaseRow& a, const CaseRow& b) {
-    return a.modified != b.modified ? a.modified > b.modified : a.path < b.path;
-  });
+  sortNewestFirst(rows);
   return rows;
+}
+
+std::vector<CaseRow> CaseIndex::search(const CaseQuery& question) const {
+  if (!open_) return {};
+  const Conditions conditions(question);
+  QVariantList values;
+  QString sql = QString::fromLatin1(kRowSelect) + conditions.from(values);
+  // Sorted here rather than by SQLite, which would otherwise walk the whole table in the order
+  // of the time index instead of using the filters' indexes.
+  if (question.limit >= 0)
+    sql += QStringLiteral(" ORDER BY +cases.modified DESC, cases.path LIMIT %1").arg(question.limit);
+  return rows(sql, values, nullptr);
+}
+
+CasePage CaseIndex::searchPage(const CaseQuery& question, int size) const {
+  CasePage page;
+  if (!open_) return page;
+  const Conditions conditions(question);
+  QVariantList values;
+  QString sql = QString::fromLatin1(kRowSelect) + conditions.from(values);
+  // A star or a relation kind lists its cases newest first in its own index; nothing asked at
+  // all, the time index does. Other filters use their indexes and the few rows they leave are
+  // sorted (the time index would have them visit the whole table).
+  if (conditions.joined())
+    sql += QStringLiteral(" ORDER BY %1.modified DESC, cases.path").arg(conditions.newestBy());
+  else if (conditions.where.isEmpty())
+    sql += QStringLiteral(" ORDER BY cases.modified DESC, cases.path");
+  else
+    sql += QStringLiteral(" ORDER BY +cases.modified DESC, cases.path");
+  sql += QStringLiteral(" LIMIT %1").arg(std::max(size, 0));
+  bool ok = false;
+  page.rows = rows(sql, values, &ok);
+  if (!ok) return page;
+  QVariantList counted;
+  QSqlQuery count(QSqlDatabase::database(connection_, false));
+  count.prepare(conditions.count(counted));
+  for (const QVariant& v : counted) count.addBindValue(v);
+  if (!count.exec() || !count.next()) {
+    const_cast<CaseIndex*>(this)->error_ = count.lastError().text();
+    return page;
+  }
+  page.matches = count.value(0).toInt();
+  return page;
 }
 
 std::optional<CaseRow> CaseIndex::find(const QString& path) const {
   if (!open_) return std::nullopt;
   QSqlQuery query(QSqlDatabase::database(connection_, false));
-  query.prepare(QString::fromLatin1(kRowColumns) + QStringLiteral(" WHERE path = ?"));
+  query.prepare(QString::fromLatin1(kRowSelect) + QStringLiteral(" FROM cases WHERE path = ?"));
   query.addBindValue(storedPath(QFileInfo(path).absoluteFilePath()));
   if (!query.exec() || !query.next()) return std::nullopt;
   return rowOf(query);

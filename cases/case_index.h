@@ -17,6 +17,7 @@
 // older versions forward.
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <array>
 #include <functional>
@@ -32,7 +33,7 @@ class QSqlDatabase;
 namespace tess::cases {
 
 inline constexpr char kIndexFileName[] = "cases.sqlite";
-inline constexpr int kSchemaVersion = 3;
+inline constexpr int kSchemaVersion = 4;
 
 // One listed document as the index lists it, in the texts a table shows. For a FileOnly entry
 // only path, source, modified and name (the file's base name) are set.
@@ -55,6 +56,16 @@ struct CaseRow {
 
   QString dayMaster() const { return pillars[2].left(1); }
   int birthYear() const { return birth.left(4).toInt(); }
+};
+
+// How many rows the library's list shows of a search: the newest of them; the list says how
+// many more there are.
+inline constexpr int kPageRows = 500;
+
+// The first rows of a search, newest first, and how many cases answer it in all.
+struct CasePage {
+  std::vector<CaseRow> rows;
+  int matches = 0;
 };
 
 struct SyncReport {
@@ -103,7 +114,11 @@ class CaseIndex {
   // changed (syncFolder does it after large changes).
   void analyze();
 
+  // Every listed document that answers the question, newest first (then by path).
   std::vector<CaseRow> search(const CaseQuery& query) const;
+  // The newest `size` of them (in the same order) and how many there are: what a list shows
+  // without making a row of every match. The question's own limit is not used.
+  CasePage searchPage(const CaseQuery& query, int size) const;
   std::optional<CaseRow> find(const QString& path) const;
   // The whole case record of a listed document, as it was last read.
   std::optional<CaseRecord> record(const QString& path) const;
@@ -119,6 +134,9 @@ class CaseIndex {
   bool deleteDerived(qint64 id) const;
   void moveAside();
   bool exec(const QString& sql) const;
+  // The rows a SELECT of the row columns gives, sorted newest first; *ok (when given) says
+  // whether it ran (error() says why not).
+  std::vector<CaseRow> rows(const QString& sql, const QVariantList& values, bool* ok) const;
 
   QString path_;
   QString connection_;

@@ -119,10 +119,9 @@ BENCHMARK(BM_CaseSearch)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMilli
 // relations derived as it was stored, outside the timed loop): 魁罡 sits on a few day pillars
 // in a hundred, 羊刃 on about a third of the charts, 六冲 is among the eight characters of about
 // half; the last asks 羊刃 with a sex and a range of birth years.
-void BM_CaseSearchByStar(benchmark::State& state) {
-  Library& lib = library();
+CaseQuery starQuestion(int kind) {
   CaseQuery q;
-  switch (state.range(0)) {
+  switch (kind) {
     case 0: q.star = tess::Star::KuiGang; break;
     case 1: q.star = tess::Star::YangRen; break;
     case 2: q.relation = tess::RelationKind::SixClash; break;
@@ -133,6 +132,13 @@ void BM_CaseSearchByStar(benchmark::State& state) {
       q.bornTo = 1990;
       break;
   }
+  return q;
+}
+
+// Every match as a row, as the command line prints them.
+void BM_CaseSearchByStar(benchmark::State& state) {
+  Library& lib = library();
+  const CaseQuery q = starQuestion(int(state.range(0)));
   std::size_t found = 0;
   for (auto _ : state) {
     const auto rows = lib.index->search(q);
@@ -143,6 +149,35 @@ void BM_CaseSearchByStar(benchmark::State& state) {
   state.counters["found"] = double(found);
 }
 BENCHMARK(BM_CaseSearchByStar)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
+// The newest page of matches and their number, as the library's list shows them (target:
+// 20 ms a search).
+void BM_CaseSearchPageByStar(benchmark::State& state) {
+  Library& lib = library();
+  const CaseQuery q = starQuestion(int(state.range(0)));
+  CasePage page;
+  for (auto _ : state) {
+    page = lib.index->searchPage(q, kPageRows);
+    benchmark::DoNotOptimize(page.rows.data());
+  }
+  state.counters["cases"] = double(lib.index->count());
+  state.counters["found"] = double(page.matches);
+  state.counters["shown"] = double(page.rows.size());
+}
+BENCHMARK(BM_CaseSearchPageByStar)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
+// The newest page of the filtered searches above, and of the whole library.
+void BM_CaseSearchPage(benchmark::State& state) {
+  Library& lib = library();
+  const CaseQuery q = state.range(0) < 4 ? question(int(state.range(0))) : CaseQuery{};
+  CasePage page;
+  for (auto _ : state) {
+    page = lib.index->searchPage(q, kPageRows);
+    benchmark::DoNotOptimize(page.rows.data());
+  }
+  state.counters["found"] = double(page.matches);
+}
+BENCHMARK(BM_CaseSearchPage)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 // A folder of generated reports, each as the program saves it.
 const QString& reportFolder() {

@@ -308,11 +308,16 @@ CaseQuery CaseLibraryWindow::query() const {
 
 void CaseLibraryWindow::search() {
   if (!index_ || !index_->isOpen()) return;
-  std::vector<CaseRow> rows = index_->search(query());
-  const int shown = int(rows.size());
-  model_->setRows(std::move(rows));
+  // The newest matches only: a list of tens of thousands is read by nobody, and making a row of
+  // each match would hold up every search.
+  CasePage page = index_->searchPage(query(), kPageRows);
+  const int shown = int(page.rows.size());
+  model_->setRows(std::move(page.rows));
   fitColumns();
-  QString text = QStringLiteral("共 %1 个命例，显示 %2 个").arg(index_->count()).arg(shown);
+  QString text = page.matches > shown
+                     ? QStringLiteral("共 %1 个命例，符合 %2 个，显示最近保存的 %3 个")
+                           .arg(index_->count()).arg(page.matches).arg(shown)
+                     : QStringLiteral("共 %1 个命例，显示 %2 个").arg(index_->count()).arg(shown);
   if (samePillarsBox_->currentIndex() > 0 && !(currentChart_ && currentChart_()))
     text += QStringLiteral("（还没有排盘，无法比对当前命盘）");
   countLabel_->setText(text);

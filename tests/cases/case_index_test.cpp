@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -201,6 +202,122 @@ TEST_F(CaseIndexTest, SearchByStarOnAnyPillarAndByRelationKind) {
   EXPECT_EQ(names(index, star("羊刃")), Names{"王一"});
   ASSERT_TRUE(index.refreshFile(wang));
   EXPECT_EQ(index.search(star("羊刃")).size(), 1u);
+}
+
+// A page of a search is the newest of its rows, in the same order as the whole search, and
+// tells how many rows the whole search has: for filters on the cases, on a star, on a relation
+// kind and on all of these at once, and for a page smaller and larger than the search.
+TEST_F(CaseIndexTest, SearchPageIsTheHeadOfTheSearch) {
+  addLibrary();
+  // Saved a day apart, in an order that is not the names' order, two of them at once.
+  const std::pair<const char*, int> saved[] = {{"王一.rtf", 0}, {"赵四.rtf", 1}, {"钱五.rtf", 2},
+                                               {"李二.rtf", 3}, {"王三.rtf", 3}, {"随笔.txt", 4}};
+  for (const auto& [name, day] : saved) {
+    QFile f(QDir(folder_).filePath(QString::fromUtf8(name)));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite)) << name;
+    ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2020, 1, 1 + day), QTime(12, 0)), QFileDevice::FileModificationTime));
+  }
+  CaseIndex index(db_);
+  ASSERT_TRUE(index.open()) << index.error().toStdString();
+  index.syncFolder(folder_);
+  const auto with = [](auto change) {
+    CaseQuery q;
+    change(q);
+    return q;
+  };
+  const std::pair<const char*, CaseQuery> questions[] = {
+      {"everything", CaseQuery{}},
+      {"sex", with([](CaseQuery& q) { q.sex = "女"; })},
+      {"born range and sex", with([](CaseQuery& q) { q.sex = "女"; q.bornFrom = 1980; q.bornTo = 1990; })},
+      {"star", with([](CaseQuery& q) { q.star = Star::TaoHua; })},
+      {"relation", with([](CaseQuery& q) { q.relation = RelationKind::StemCombination; })},
+      {"star and relation", with([](CaseQuery& q) { q.star = Star::YangRen; q.relation = RelationKind::StemCombination; })},
+      {"relation and sex", with([](CaseQuery& q) { q.relation = RelationKind::SixClash; q.sex = "女"; })},
+      {"star absent", with([](CaseQuery& q) { q.star = Star::KuiGang; })},
+  };
+  ASSERT_EQ(index.search(CaseQuery{}).front().name, QStringLiteral("随笔"));
+  for (const auto& [what, question] : questions) {
+    const std::vector<CaseRow> all = index.search(question);
+    for (const int size : {0, 1, 2, 100}) {
+      const CasePage page = index.searchPage(question, size);
+      EXPECT_EQ(page.matches, int(all.size())) << what;
+      ASSERT_EQ(page.rows.size(), std::min(all.size(), std::size_t(size))) << what << " " << size;
+      for (std::size_t i = 0; i < page.rows.size(); ++i) EXPECT_EQ(page.rows[i].path, all[i].path) << what << " " << i;
+    }
+  }
+  EXPECT_EQ(index.searchPage(with([](CaseQuery& q) { q.star = Star::TaoHua; }), 100).matches, 2);
+}
+
+// An index of the third schema (stars and relations without their cases' times, the birth
+// years indexed alone), made by turning a new index back: opened, it is upgraded in place, each
+// star and relation row takes its case's time, and pages by star, by relation and by a sex and
+// a range of years are those of the whole search.
+TEST_F(CaseIndexTest, ThirdSchemaIndexIsUpgradedInPlace) {
+  addLibrary();
+  {
+    CaseIndex index(db_);
+    ASSERT_TRUE(index.open()) << index.error().toStdString();
+    index.syncFolder(folder_);
+  }
+  const auto raw = [&](const std::vector<const char*>& statements) {
+    {
+      QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+      db.setDatabaseName(db_);
+      ASSERT_TRUE(db.open());
+      QSqlQuery q(db);
+      for (const char* statement : statements) ASSERT_TRUE(q.exec(QString::fromUtf8(statement))) << statement;
+      q.finish();
+      db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+  };
+  raw({"DROP INDEX case_star_newest", "ALTER TABLE case_star DROP COLUMN modified",
+       "DROP INDEX case_relation_newest", "ALTER TABLE case_relation DROP COLUMN modified",
+       "DROP INDEX cases_birth_year_sex", "CREATE INDEX cases_birth_year ON cases(birth_year)",
+       "PRAGMA user_version = 3"});
+
+  CaseIndex index(db_);
+  ASSERT_TRUE(index.open()) << index.error().toStdString();
+  EXPECT_TRUE(index.notice().isEmpty()) << index.notice().toStdString();
+  EXPECT_EQ(index.count(), 6);
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+    db.setDatabaseName(db_);
+    ASSERT_TRUE(db.open());
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA user_version")) && q.next());
+    EXPECT_EQ(q.value(0).toInt(), kSchemaVersion);
+    for (const char* table : {"case_star", "case_relation"}) {
+      ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*), SUM(t.modified = c.modified) FROM %1 t"
+                                        " JOIN cases c ON c.id = t.case_id").arg(QLatin1String(table))) &&
+                  q.next()) << table;
+      EXPECT_GT(q.value(0).toInt(), 0) << table;
+      EXPECT_EQ(q.value(1).toInt(), q.value(0).toInt()) << table;
+    }
+    q.finish();
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+
+  CaseQuery peach;
+  peach.star = Star::TaoHua;
+  CaseQuery clash;
+  clash.relation = RelationKind::SixClash;
+  CaseQuery women;
+  women.sex = "女";
+  women.bornFrom = 1980;
+  women.bornTo = 1990;
+  for (const CaseQuery& question : {peach, clash, women}) {
+    const std::vector<CaseRow> all = index.search(question);
+    ASSERT_EQ(all.size(), 2u);
+    const CasePage page = index.searchPage(question, 1);
+    EXPECT_EQ(page.matches, 2);
+    ASSERT_EQ(page.rows.size(), 1u);
+    EXPECT_EQ(page.rows[0].path, all[0].path);
+  }
+  EXPECT_EQ(names(index, peach), (Names{"王一", "赵四"}));
+  EXPECT_EQ(names(index, clash), (Names{"赵四", "王三"}));
+  EXPECT_EQ(names(index, women), (Names{"李二", "王三"}));
 }
 
 // A case record written by hand or by another program: a 1990 birth whose record says its year
