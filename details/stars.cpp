@@ -153,6 +153,14 @@ std::optional<Star> starNamed(std::string_view name) {
   return std::nullopt;
 }
 
+std::string starLookupText(const StarInfo& info) {
+  std::string text = "查法:";
+  text.append(info.lookup).append(",查").append(info.searchedIn);
+  text.append("\n口诀/规则:").append(info.rule);
+  text.append("\n").append(info.meaning);
+  return text;
+}
+
 }  // namespace tess
 
 namespace tess {

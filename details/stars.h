@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace tess {
@@ -46,5 +47,9 @@ const std::array<StarInfo, kStarCount>& starTable();
 const StarInfo& starInfo(Star star);
 std::string_view starName(Star star);
 std::optional<Star> starNamed(std::string_view name);
+
+// A star's lookup as the chart's tooltip and the help show it, in three lines: "查法:…,查…",
+// "口诀/规则:…" and what it means.
+std::string starLookupText(const StarInfo& info);
 
 }  // namespace tess

@@ -366,9 +366,8 @@ QColor elementColor(Element element) {
 
 QString starTooltip(const StarOnPillar& star) {
   const StarInfo& info = starInfo(star.star);
-  return QStringLiteral("%1(此盘由%2查得)\n查法:%3,查%4\n口诀/规则:%5\n%6")
-      .arg(qText(info.name), qText(starSourceName(star.from)), qText(info.lookup), qText(info.searchedIn),
-           qText(info.rule), qText(info.meaning));
+  return QStringLiteral("%1(此盘由%2查得)\n%3")
+      .arg(qText(info.name), qText(starSourceName(star.from)), QString::fromStdString(starLookupText(info)));
 }
 
 QString monthTermName(int month) {

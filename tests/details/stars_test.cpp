@@ -1,9 +1,11 @@
 // The stars of the one table, each found on small charts worked by hand from its rule.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "details/chart_details.h"
+#include "details/star_help.h"
 
 namespace {
 
@@ -114,6 +116,35 @@ TEST(StarTable, EveryStarIsDocumented) {
     EXPECT_FALSE(s.meaning.empty()) << s.name;
     EXPECT_EQ(tess::starNamed(s.name), s.star) << s.name;
   }
+}
+
+// The help names every star of the table, in the table's order, each under its name with the
+// lines of its lookup, its rule and its meaning exactly as the chart's tooltip has them.
+TEST(StarTable, TheHelpShowsEveryStarsLookupInTheTablesOrder) {
+  const std::string help = tess::starHelpText();
+  std::size_t after = 0;
+  for (const auto& s : tess::starTable()) {
+    std::string block = "\n【" + std::string(s.name) + "】\n";
+    const std::string lookup = tess::starLookupText(s);
+    for (std::size_t from = 0; from <= lookup.size();) {
+      const std::size_t end = std::min(lookup.find('\n', from), lookup.size());
+      block += "    " + lookup.substr(from, end - from) + "\n";
+      from = end + 1;
+    }
+    const std::size_t at = help.find(block, after);
+    ASSERT_NE(at, std::string::npos) << s.name << " missing or out of order";
+    after = at + block.size();
+  }
+  EXPECT_EQ(after, help.size()) << "the help ends with the table's last star";
+}
+
+// A star's lookup text is its three parts from the table, in the order the tooltip shows them.
+TEST(StarTable, LookupTextIsTheTablesLookupRuleAndMeaning) {
+  const tess::StarInfo& blade = tess::starInfo(tess::Star::YangRen);
+  EXPECT_EQ(tess::starLookupText(blade),
+            "查法:以日干查,查四柱地支\n"
+            "口诀/规则:禄前一位为刃:甲刃在卯,乙刃在辰,丙戊刃在午,丁己刃在未,庚刃在酉,辛刃在戌,壬刃在子,癸刃在丑。\n"
+            "刚烈之星,身弱喜之以助身,身强逢之主冲动、损伤。");
 }
 
 }  // namespace

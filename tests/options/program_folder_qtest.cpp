@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTest>
 
+#include "details/star_help.h"
 #include "options/program_folder.h"
 #include "rtf/rtf_model.h"
 #include "rtf/rtf_reader.h"
@@ -30,6 +31,14 @@ class ProgramFolderTest : public QObject {
     // The copies are the user's to edit.
     QFile text(folder.filePath(QStringLiteral("命理知识/") + knowledge.front()));
     QVERIFY(text.open(QIODevice::ReadWrite));
+  }
+
+  // The knowledge text on the stars is the star table's help, written as the program was built.
+  void theStarsKnowledgeTextIsTheStarTablesHelp() {
+    QVERIFY(ensureProgramFolder());
+    QFile f(programFilePath(QStringLiteral("命理知识/14神煞.txt")));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray::fromStdString(starHelpText()));
   }
 
   void updateHistoryIsCompleteRtfWithTheCurrentVersion() {
