@@ -253,4 +253,18 @@ const std::uint32_t kLunarYearWords[kLastLunarYear - kFirstLunarYear + 1] = {
 
 const std::int64_t kFirstNewYearDay = 32;
 
+const NewMoonNearMidnight kNewMoonsNearMidnight[] = {
+    {12258, 1806},  // 1933-07-23
+    {19758, -2717},  // 1954-02-03
+    {41433, -2109},  // 2013-06-08
+    {43412, 1249},  // 2018-11-08
+    {43531, 2332},  // 2019-03-07
+    {46424, -2411},  // 2027-02-06
+    {57616, -14},  // 2057-09-28
+    {69280, -1556},  // 2089-09-04
+    {72174, -256},  // 2097-08-07
+};
+
+const std::size_t kNewMoonsNearMidnightCount = 9;
+
 }  // namespace vestrel::precise_tables

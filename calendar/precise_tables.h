@@ -2,6 +2,7 @@
 // The astronomical calendar's data, generated from the sky by scripts/tools/precise_calendar
 // (calendar/precise_tables.cpp). Read it through the precise calendar source
 // (calendar/calendar_source.h).
+#include <cstddef>
 #include <cstdint>
 
 namespace vestrel::precise_tables {
@@ -18,5 +19,18 @@ extern const std::int32_t kTermSeconds[kLastTermYear - kFirstTermYear + 1][24];
 extern const std::uint32_t kLunarYearWords[kLastLunarYear - kFirstLunarYear + 1];
 // Day number (days since 1899-12-30) of the first day of lunar kFirstLunarYear.
 extern const std::int64_t kFirstNewYearDay;
+
+// The new moons of kFirstLunarYear..kLastLunarYear within kNearMidnightSeconds of a midnight of
+// the calendar's reckoning (Beijing time; Beijing's meridian in 1914-1928), in order: the day
+// number of the first day of the month each opens, and the instant's offset from the midnight
+// nearest it in tenths of a second (negative before it: the month opens on the day that
+// midnight ends). More than any uncertainty of the model over the tables' years.
+constexpr double kNearMidnightSeconds = 300;
+struct NewMoonNearMidnight {
+  std::int32_t firstDay;
+  std::int32_t tenthsFromMidnight;
+};
+extern const NewMoonNearMidnight kNewMoonsNearMidnight[];
+extern const std::size_t kNewMoonsNearMidnightCount;
 
 }  // namespace vestrel::precise_tables

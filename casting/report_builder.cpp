@@ -1,5 +1,7 @@
 #include "casting/report_builder.h"
 
+#include "casting/edge_warnings.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -216,6 +218,7 @@ std::vector<ReportInsertion> buildReport(const ChartRequest& request, const Char
   if (request.ziHour != vestrel::ZiHourConvention::DayChangesAt23)
     add("\r\n(子时换日)  " + std::string(ziHourConventionText(request.ziHour)) +
         ":日柱依出生当日,子时取次日子时干支;年柱、月柱与起运依出生时刻");
+  for (const vestrel::EdgeWarning w : edgeWarnings(s)) add("\r\n(提示)  " + std::string(vestrel::edgeWarningText(w)));
   add("\r\n命主从" + startOfLuckText(s) + "起运");
   add("\r\n命主于公历 " + signed_(s.luckStartYear) + "年" + signed_(s.luckChangeMonth) + "月" +
       signed_(s.luckChangeDay) + "日交运");

@@ -4,6 +4,7 @@
 
 #include "board/reading_labels.h"
 #include "casting/chart_texts.h"
+#include "casting/edge_warnings.h"
 #include "casting/report_builder.h"
 #include "details_json.h"
 #include "json_output.h"
@@ -83,6 +84,14 @@ std::string chartJson(const tess::ChartRequest& request, const tess::ChartState&
   if (request.ziHour != vestrel::ZiHourConvention::DayChangesAt23) {
     j["ziDay"] = std::string(vestrel::ziHourConventionKey(request.ziHour));
     if (!s.precise) j["calendarInstant"] = dateTime(s.calendarInstant);
+  }
+  // Only when there is one, so that a chart near no edge keeps the JSON it always had.
+  if (const auto warnings = tess::edgeWarnings(s); !warnings.empty()) {
+    Json list = Json::array();
+    for (const vestrel::EdgeWarning w : warnings)
+      list.push_back(Json{{"kind", std::string(vestrel::edgeWarningKey(w))},
+                          {"text", std::string(vestrel::edgeWarningText(w))}});
+    j["edgeWarnings"] = std::move(list);
   }
   const tess::ChartPillars& p = s.pillars;
   j["pillars"] = Json{{"year", p.year.text()}, {"month", p.month.text()},

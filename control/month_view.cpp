@@ -1,5 +1,6 @@
 #include "control/month_view.h"
 
+#include "calendar/edge_instants.h"
 #include "calendar/engine.h"
 
 namespace vestrel {
@@ -33,6 +34,11 @@ DayLabel dayLabel(DateTime day, CalendarKind kind) {
   const CivilDate c = day.civil();
   if (auto name = solarFestivalOn(c.month, c.day); !name.empty()) return {std::string(name), true};
   return {lunarDayText(lunar->day, kind), false};
+}
+
+std::string dayNote(DateTime day, CalendarKind kind) {
+  if (kind != CalendarKind::Precise || !monthOpensNearMidnight(day)) return {};
+  return std::string(edgeWarningText(EdgeWarning::NewMoonNearMidnight));
 }
 
 DayCellText dayCellText(DateTime day, CalendarKind kind) {

@@ -38,6 +38,11 @@ struct DayCellText {
 };
 DayCellText dayCellText(DateTime day, CalendarKind kind = CalendarKind::Standard);
 
+// What a day's tooltip adds to the control's own: in the astronomical calendar, on a day a
+// month opens at a new moon within the model's uncertainty of midnight, the warning that other
+// almanacs may open it a day earlier or later. Empty otherwise.
+std::string dayNote(DateTime day, CalendarKind kind);
+
 // "农历" + lunar year (with "(闰)" in a leap month) + month and day texts: 农历甲申年一月十四.
 // Nothing when the engine has no lunar date for Value.
 std::optional<std::string> titleText(double value, CalendarKind kind = CalendarKind::Standard);

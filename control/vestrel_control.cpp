@@ -2,10 +2,12 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QToolTip>
 #include <algorithm>
 
 #include "calendar/datetime.h"
@@ -294,6 +296,23 @@ void VestrelControl::pickByKeyboard(int year, int month, int day) {
 }
 
 void VestrelControl::resizeEvent(QResizeEvent*) { applySize(); }
+
+// A day's tooltip: the control's own, and under it what the day adds (dayNote).
+bool VestrelControl::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const int cell = face::cellAt(help->pos(), face::columnWidth(face_.width()));
+    const int day = cell < 0 ? 0 : layMonthCells(shownYear_, shownMonth_)[cell];
+    const std::string note =
+        day == 0 ? std::string() : dayNote(DateTime::fromCivil(shownYear_, shownMonth_, day), calendarKindOf(properties_));
+    if (!note.empty()) {
+      const QString text = QString::fromStdString(note);
+      QToolTip::showText(help->globalPos(), toolTip().isEmpty() ? text : toolTip() + QLatin1Char('\n') + text, this);
+      return true;
+    }
+  }
+  return QWidget::event(event);
+}
 
 void VestrelControl::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;

@@ -16,6 +16,7 @@ using vestrel::Pillar;
 // The page's measures, in logical pixels.
 constexpr double kMargin = 12;
 constexpr double kHeadingHeight = 30;
+constexpr double kWarningHeight = 20;  // a line under the heading for each edge warning
 constexpr double kLeftWidth = 540;   // the grid, palaces, relations and elements
 constexpr double kGap = 16;          // between the two halves
 constexpr double kRightWidth = 440;  // the luck pillars, years, months
@@ -327,7 +328,12 @@ PageMap run(QPainter* painter, const DetailsModel& m, std::vector<DrawnText>* wr
   pass.text(QRectF(kMargin, kMargin, width - 2 * kMargin, kHeadingHeight - 6),
             m.heading.isEmpty() ? QStringLiteral("专业细盘") : QStringLiteral("专业细盘  ") + m.heading,
             face(15, true), kInk, Qt::AlignLeft | Qt::AlignVCenter);
-  const double top = kMargin + kHeadingHeight;
+  double top = kMargin + kHeadingHeight;
+  for (const vestrel::EdgeWarning w : m.warnings) {
+    pass.text(QRectF(kMargin, top, width - 2 * kMargin, kWarningHeight), qText(vestrel::edgeWarningText(w)), face(12),
+              QColor(170, 40, 30), Qt::AlignLeft | Qt::AlignVCenter);
+    top += kWarningHeight;
+  }
   if (!m.chart.details) {
     const QRectF box(kMargin, top + 20, width - 2 * kMargin, 60);
     pass.frame(box, QColor(200, 80, 60));

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "calendar/edge_instants.h"
 #include "details/chart_details.h"
 
 class QPainter;
@@ -17,12 +18,14 @@ class QPainter;
 namespace tess {
 
 // What the page shows: the chart's details (or why there are none), a heading naming the
-// person and the birth, and the luck pillar and year chosen on it.
+// person and the birth, and the luck pillar and year chosen on it; under the heading, the
+// edges the birth lies near, when there are any.
 struct DetailsModel {
   ChartDetailsResult chart;
   QString heading;
   int luckStep = 0;              // 0..8
   std::optional<int> year;       // a year of the chosen luck pillar
+  std::vector<vestrel::EdgeWarning> warnings;
 };
 
 // Where a star sits on the page, for its tooltip.

@@ -117,8 +117,9 @@ QSize DetailsWindow::sizeHint() const {
                                  m.top() + m.bottom() + frame + layout()->spacing() + saveButton_->sizeHint().height());
 }
 
-void DetailsWindow::showChart(const ChartDetailsResult& chart, const QString& heading) {
-  model_ = DetailsModel{chart, heading, 0, std::nullopt};
+void DetailsWindow::showChart(const ChartDetailsResult& chart, const QString& heading,
+                              std::vector<vestrel::EdgeWarning> warnings) {
+  model_ = DetailsModel{chart, heading, 0, std::nullopt, std::move(warnings)};
   if (chart.details) {
     const int year = today_().year();
     const auto& luck = chart.details->luck;

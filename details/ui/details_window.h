@@ -31,9 +31,10 @@ class DetailsWindow : public QWidget {
   explicit DetailsWindow(QWidget* parent = nullptr, Clock today = {});
   ~DetailsWindow() override;
 
-  // Shows a chart (or why it has none) under `heading`, with the luck pillar and the year that
-  // hold today chosen.
-  void showChart(const ChartDetailsResult& chart, const QString& heading);
+  // Shows a chart (or why it has none) under `heading` and the edges its birth lies near, with
+  // the luck pillar and the year that hold today chosen.
+  void showChart(const ChartDetailsResult& chart, const QString& heading,
+                 std::vector<vestrel::EdgeWarning> warnings = {});
   const DetailsModel& model() const { return model_; }
 
   // Chooses luck pillar `step` (0..8): its years are listed, none of them chosen.

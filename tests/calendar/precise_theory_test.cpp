@@ -34,6 +34,21 @@ TEST(PreciseTheory, LunarTablesEqualTheTheory) {
 
 // Year and month pillars straight from the Sun's apparent longitude at the instant: the month
 // of 寅 begins at 315 degrees, each month spans 30 degrees, the year turns at 立春.
+// The new moons near midnight of sample years, the first of the Beijing-meridian years among
+// them, as the theory finds them now.
+TEST(PreciseTheory, NewMoonsNearMidnightEqualTheTheory) {
+  namespace pt = precise_tables;
+  for (const int year : {1900, 1916, 1976, 2057, 2089, 2100}) {
+    std::vector<std::pair<std::int64_t, int>> stored, derived;
+    for (std::size_t i = 0; i < pt::kNewMoonsNearMidnightCount; ++i)
+      if (civilFromDays(pt::kNewMoonsNearMidnight[i].firstDay).year == year)
+        stored.emplace_back(pt::kNewMoonsNearMidnight[i].firstDay, pt::kNewMoonsNearMidnight[i].tenthsFromMidnight);
+    for (const auto& n : sky::newMoonsNearMidnight(year, year, pt::kNearMidnightSeconds))
+      derived.emplace_back(n.firstDay, n.tenthsFromMidnight);
+    EXPECT_EQ(stored, derived) << year;
+  }
+}
+
 TEST(PreciseTheory, PillarsAgreeWithTheSunAtRandomInstants) {
   std::mt19937_64 rng(19760906);
   const std::int64_t first = DateTime::fromCivil(1901, 1, 1).seconds();

@@ -88,5 +88,16 @@ TEST(MonthView, PreciseGridFollowsTodaysStandard) {
             "农历甲辰年正月初一");
 }
 
+// A day's tooltip note: in the astronomical calendar the day 2057-09-28, whose month opens at a
+// new moon of 23:59:58.6, says that almanacs may differ by a day; the next day and the same day
+// in the standard calendar add nothing.
+TEST(MonthView, DayNoteNamesAMonthOpenedNearMidnight) {
+  const DateTime day = DateTime::fromCivil(2057, 9, 28);
+  EXPECT_EQ(dayNote(day, CalendarKind::Precise), "朔日时刻接近子夜，各家历书可能相差一日");
+  EXPECT_EQ(dayNote(day.addDays(1), CalendarKind::Precise), "");
+  EXPECT_EQ(dayNote(day, CalendarKind::Standard), "");
+  EXPECT_EQ(dayNote(DateTime::fromCivil(2024, 2, 10), CalendarKind::Precise), "");
+}
+
 }  // namespace
 }  // namespace vestrel

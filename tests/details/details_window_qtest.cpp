@@ -120,6 +120,20 @@ class DetailsWindowTest : public QObject {
     QCOMPARE(QFontInfo(f).family(), QStringLiteral("AR PL UMing CN"));
   }
 
+  // The edges a birth lies near are written under the heading, each on a line of its own that
+  // holds its text and meets nothing else; a chart near no edge has no such line.
+  void edgeWarningsStandUnderTheHeading() {
+    tess::DetailsModel m{tess::chartDetails(input("己亥 丁丑 戊申 丙辰", vestrel::Sex::Male, 1960, 1962)),
+                         QStringLiteral("某君 男 2057年9月28日 12:00"), 0, {},
+                         {vestrel::EdgeWarning::NewMoonNearMidnight, vestrel::EdgeWarning::BirthNearTerm}};
+    checkLayout(m, QStringLiteral("edge warnings"));
+    QVERIFY(wrote(m, QStringLiteral("朔日时刻接近子夜，各家历书可能相差一日")));
+    QVERIFY(wrote(m, QStringLiteral("出生时刻距节气交接不足两分钟，月柱请核对出生时间")));
+    m.warnings.clear();
+    QVERIFY(!wrote(m, QStringLiteral("朔日时刻")));
+    QVERIFY(!wrote(m, QStringLiteral("出生时刻距节气")));
+  }
+
   // Worked charts (己亥 丁丑 戊申 丙辰; 甲寅 甲戌 乙丑 壬午; 己亥 癸酉 戊申 戊午) and the most
   // crowded charts, with every luck pillar chosen and a year of it.
   void textsFitTheirBoxes() {
@@ -130,7 +144,7 @@ class DetailsWindowTest : public QObject {
     charts.push_back(crowded.first);
     charts.push_back(crowded.second);
     for (const ChartDetailsInput& in : charts) {
-      tess::DetailsModel m{tess::chartDetails(in), QStringLiteral("某某某某 女 2019年9月8日 12:10 (真太阳时 11:47)"), 0, {}};
+      tess::DetailsModel m{tess::chartDetails(in), QStringLiteral("某某某某 女 2019年9月8日 12:10 (真太阳时 11:47)"), 0, {}, {}};
       QVERIFY(m.chart.details);
       const QString name = tess::qText(in.year.text() + in.month.text() + in.day.text() + in.hour.text());
       for (int step = 0; step < 9; ++step) {
@@ -190,7 +204,7 @@ class DetailsWindowTest : public QObject {
   // searched and its rule, as the star table has them.
   void starTooltipsTellTheLookup() {
     const auto r = tess::chartDetails(input("己亥 癸酉 戊申 戊午", vestrel::Sex::Female, 2019, 2026));
-    const tess::PageMap map = tess::pageMap({r, {}, 0, {}});
+    const tess::PageMap map = tess::pageMap({r, {}, 0, {}, {}});
     QVERIFY(!map.stars.empty());
     for (const tess::StarSpot& s : map.stars) {
       const tess::StarInfo& info = tess::starInfo(s.star.star);

@@ -35,7 +35,17 @@ int main(int argc, char** argv) {
     out << (i % 10 == 0 ? "    " : " ") << word << ",";
     if (i % 10 == 9 || i + 1 == years.size()) out << "  // " << years[i - i % 10].year << "\n";
   }
-  out << "};\n\nconst std::int64_t kFirstNewYearDay = " << years.front().newYearDay << ";\n\n"
+  out << "};\n\nconst std::int64_t kFirstNewYearDay = " << years.front().newYearDay << ";\n\n";
+  out << "const NewMoonNearMidnight kNewMoonsNearMidnight[] = {\n";
+  const auto near = sky::newMoonsNearMidnight(pt::kFirstLunarYear, pt::kLastLunarYear, pt::kNearMidnightSeconds);
+  for (const auto& n : near) {
+    const vestrel::CivilDate d = vestrel::civilFromDays(n.firstDay);
+    char line[96];
+    std::snprintf(line, sizeof line, "    {%lld, %d},  // %04d-%02d-%02d\n", static_cast<long long>(n.firstDay),
+                  n.tenthsFromMidnight, d.year, d.month, d.day);
+    out << line;
+  }
+  out << "};\n\nconst std::size_t kNewMoonsNearMidnightCount = " << near.size() << ";\n\n"
       << "}  // namespace vestrel::precise_tables\n";
   if (!out) {
     std::cerr << "cannot write " << argv[1] << "\n";

@@ -25,6 +25,13 @@ constexpr int kMeridianFirstYear = 1914;
 constexpr int kMeridianLastYear = 1928;
 constexpr std::int64_t kMeridianLagSeconds = 860;
 
+// A zone-time instant as the calendar's reckoning reads it (its day and the time in that day).
+double reckoningSeconds(double seconds) {
+  const int year = vestrel::civilFromDays(dayOf(static_cast<std::int64_t>(std::floor(seconds)))).year;
+  const bool meridian = year >= kMeridianFirstYear && year <= kMeridianLastYear;
+  return meridian ? seconds - static_cast<double>(kMeridianLagSeconds) : seconds;
+}
+
 std::int64_t reckoningDayOf(std::int64_t seconds) {
   const int year = vestrel::civilFromDays(dayOf(seconds)).year;
   const bool meridian = year >= kMeridianFirstYear && year <= kMeridianLastYear;
@@ -127,6 +134,23 @@ std::vector<LunarYear> lunarYears(int first, int last) {
     i = j;
   }
   return years;
+}
+
+std::vector<NewMoonNearMidnight> newMoonsNearMidnight(int first, int last, double seconds) {
+  std::vector<NewMoonNearMidnight> found;
+  const double end = static_cast<double>(vestrel::daysFromCivil(last + 1, 1, 1)) * kDay;
+  double t = newMoonNear(static_cast<double>(vestrel::daysFromCivil(first, 1, 1)) * kDay);
+  while (t < end) {
+    // The month opens on the reckoning's day of the instant rounded to the second, as the
+    // tables' months do.
+    const std::int64_t firstDay = reckoningDayOf(std::llround(t));
+    const double inDay = reckoningSeconds(t) - static_cast<double>(firstDay) * kDay;
+    const double fromMidnight = inDay < kDay / 2 ? inDay : inDay - kDay;
+    if (std::fabs(fromMidnight) <= seconds && vestrel::civilFromDays(firstDay).year >= first)
+      found.push_back({firstDay, static_cast<int>(std::lround(fromMidnight * 10))});
+    t = newMoonNear(t + kSynodicMonth);
+  }
+  return found;
 }
 
 }  // namespace sky

@@ -30,4 +30,15 @@ struct LunarYear {
 // month and takes the number of the month before it.
 std::vector<LunarYear> lunarYears(int first, int last);
 
+// A new moon within a few minutes of a midnight of the calendar's reckoning: the day of the
+// month it opens, and its offset from the midnight nearest it in tenths of a second (negative
+// before that midnight, when the month opens on the day that midnight ends).
+struct NewMoonNearMidnight {
+  std::int64_t firstDay = 0;
+  int tenthsFromMidnight = 0;
+};
+
+// Every new moon opening a month in Gregorian years first..last within `seconds` of midnight.
+std::vector<NewMoonNearMidnight> newMoonsNearMidnight(int first, int last, double seconds);
+
 }  // namespace sky
