@@ -15,6 +15,7 @@
 #include "cases/ui/case_library_window.h"
 #include "casting/chart_details_of.h"
 #include "casting/chart_state.h"
+#include "casting/edge_warnings.h"
 #include "commands/command_dispatcher.h"
 #include "details/ui/details_window.h"
 #include "documents/files/document_files.h"
@@ -102,7 +103,7 @@ void wireDetailsWindow(MainWindow& window, BirthDataForm& form) {
                      DetailsWindow* details = detailsWindow(window);
                      const bool first = !details;
                      if (first) details = makeDetailsWindow(window);
-                     details->showChart(chartDetailsOf(request, chart), detailsHeading(request));
+                     details->showChart(chartDetailsOf(request, chart), detailsHeading(request), edgeWarnings(chart));
                      if (first) placeDetails(window, *details);
                      showDetails(window, *details, false);
                      window.commands().action(key)->setEnabled(true);
@@ -113,11 +114,13 @@ void wireBirthForm(MainWindow& window, BirthDataForm& form) {
   wireDetailsWindow(window, form);
   QObject::connect(&form, &BirthDataForm::chartCast, &window,
                    [&window, &form](const ChartRequest& request, const ChartState& chart,
-                                    vestrel::DateTime castAt) {
-                     const ReportOptions options = readOptionFile(optionFilePath());
+                                    vestrel::DateTime castAt, const ReportOptions& options) {
                      writeReport(window, &form, request, chart, options, castAt);
                      showOnBoard(window, form, request, chart, options, castAt);
                    });
+  // The options are read once, here at start, and replaced when the options window saves them;
+  // each cast takes the form's snapshot of them down with it.
+  form.applyOptions(readOptionFile(optionFilePath()));
   QObject::connect(&window, &MainWindow::optionsSaved, &form, &BirthDataForm::applyOptions);
 }
 

@@ -135,6 +135,11 @@ void BirthDataForm::build() {
   foldList_->setCurrentIndex(-1);
   foldList_->setToolTip(QStringLiteral("当地时钟跳过或重复的钟点：取较早或较晚的时刻"));
   foldList_->hide();
+  ziDayLabel_ = named(new QLabel(QStringLiteral("子时换日(&R)"), this), "Label_ziDay");
+  ziDayList_ = named(new QComboBox(this), "Combo_ziDay");
+  ziDayList_->addItems(ziDayChoices());
+  ziDayList_->setToolTip(ziDayToolTip());
+  ziDayLabel_->setBuddy(ziDayList_);
 
   messageLabel_ = named(new MessageLabel(this), "Label1");
 
@@ -152,7 +157,7 @@ void BirthDataForm::build() {
                                                    hourList_, minuteList_, nameBox_, boneWeightBox_, annualFortuneBox_,
                                                    horizontalBox_, trueSolarBox_, summerTimeBox_, provinceList_,
                                                    countyList_, worldCityButton_, worldCityBox_, foldList_,
-                                                   messageLabel_, castButton_})
+                                                   ziDayLabel_, ziDayList_, messageLabel_, castButton_})
     place(w);
 
   createCalendar();
@@ -180,6 +185,7 @@ void BirthDataForm::build() {
   connect(trueSolarBox_, &QCheckBox::toggled, this, &BirthDataForm::entriesChanged);
   connect(provinceList_, &QComboBox::currentIndexChanged, this, &BirthDataForm::entriesChanged);
   connect(countyList_, &QComboBox::currentIndexChanged, this, &BirthDataForm::entriesChanged);
+  connect(ziDayList_, &QComboBox::currentIndexChanged, this, &BirthDataForm::entriesChanged);
 }
 
 // The form by keyboard alone: Tab goes round the controls top to bottom, left to right, the
@@ -201,7 +207,8 @@ void BirthDataForm::setUpKeyboard() {
       {provinceList_, "出生地省份", Qt::Key_P}, {countyList_, "出生地县市", Qt::Key_K},
       {worldCityButton_, "海外及港澳台城市", Qt::Key_G}, {worldCityBox_, "出生城市", Qt::Key_unknown},
       {foldList_, "重复或跳过的钟点", Qt::Key_unknown},
-      {summerTimeBox_, "夏令时校正", Qt::Key_J}, {castButton_, "八字排盘", Qt::Key_unknown},
+      {summerTimeBox_, "夏令时校正", Qt::Key_J}, {ziDayList_, "子时换日", Qt::Key_unknown},
+      {castButton_, "八字排盘", Qt::Key_unknown},
   };
   QWidget* previous = nullptr;
   for (const auto& c : controls) {
@@ -286,7 +293,7 @@ void BirthDataForm::load() {
   showMessage(calendarProblem_.isEmpty() ? qText(kFormTipsText) : calendarProblem_, false);
   for (const Province& province : provinces()) provinceList_->addItem(qText(province.name));
   provinceList_->setCurrentIndex(-1);
-  setPrecise(readOptionFile(optionFilePath()).precise);
+  applyOptions(options_);
 }
 
 // ---------------------------------------------------------------- the window
@@ -422,6 +429,7 @@ ChartRequest BirthDataForm::request() const {
   r.withAnnualFortune = annualFortuneBox_->isChecked();
   r.summerTime = summerTimeBox_->isChecked();
   r.precise = precise_;
+  r.ziHour = ziDayChoiceAt(ziDayList_->currentIndex());
   if (const std::optional<WorldPlace> abroad = placeAbroad()) {
     if (!worldCityBox_->isHidden()) r.place = {};
     r.worldPlace = abroad;
@@ -504,6 +512,7 @@ void BirthDataForm::showBirthData(const ChartRequest& r) {
   horizontalBox_->setChecked(r.horizontalLayout);
   boneWeightBox_->setChecked(r.withBoneWeight);
   annualFortuneBox_->setChecked(r.withAnnualFortune);
+  ziDayList_->setCurrentIndex(ziDayChoiceIndex(r.ziHour));
   provinceList_->setCurrentIndex(provinceList_->findText(QString::fromStdString(r.place.province)));
   if (provinceList_->currentIndex() >= 0) {
     fillCountyList();
@@ -547,9 +556,9 @@ const ChartState* BirthDataForm::castIn(std::optional<bool> precise) {
     showMessage(calendarProblem_, false);
     return nullptr;
   }
-  // The options file chooses the calendar at every cast, as it chooses the report's look; a
-  // case cast again keeps the calendar it was cast in.
-  setPrecise(precise.value_or(readOptionFile(optionFilePath()).precise));
+  // The options choose the calendar at every cast, as they choose the report's look; a case
+  // cast again keeps the calendar it was cast in.
+  setPrecise(precise.value_or(options_.precise));
   const ChartRequest r = request();
   const CastResult result = castChart(r, calendar_, *chart_);
   if (!result) {
@@ -557,12 +566,14 @@ const ChartState* BirthDataForm::castIn(std::optional<bool> precise) {
     return nullptr;
   }
   hasChart_ = true;
-  emit chartCast(r, *chart_, clock_());
+  emit chartCast(r, *chart_, clock_(), options_);
   return chart_.get();
 }
 
 void BirthDataForm::applyOptions(const ReportOptions& options) {
+  options_ = options;
   setPrecise(options.precise);
+  ziDayList_->setCurrentIndex(ziDayChoiceIndex(options.ziHour));
   entriesChanged();  // the summary's lunar date and pillars in that calendar
 }
 

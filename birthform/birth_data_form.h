@@ -54,14 +54,15 @@ class BirthDataForm : public QWidget, public BirthFormTarget {
   // The birth data as the controls show it now.
   ChartRequest request() const;
   // Shows a case's birth data in the controls (date, hour, minute, sex, name, true solar time,
-  // place and summer time) with the report choices it was cast with (layout, bone weight,
+  // place, summer time and 子时换日) with the report choices it was cast with (layout, bone weight,
   // annual fortune).
   void showBirthData(const ChartRequest& request);
   // The click of Command1: casts the chart and announces it (chartCast); the chart, or none
   // when the cast was refused (its message is then in Label1).
   const ChartState* cast();
   // Casts a saved case again: its birth data and report choices shown as above, cast in the
-  // calendar it was cast in (request.precise). As cast() otherwise.
+  // calendar it was cast in (request.precise) under its 子时换日 (request.ziHour). As cast()
+  // otherwise.
   const ChartState* castAgain(const ChartRequest& request);
   // The last chart cast; none before the first successful cast.
   const ChartState* chart() const;
@@ -72,14 +73,17 @@ class BirthDataForm : public QWidget, public BirthFormTarget {
   // The county list follows the province list.
   void fillCountyList();
 
-  // Options just saved take effect at once: the calendar control redraws in the calendar they
-  // choose, which the next cast uses. Charts already cast stay as they are.
+  // The program's options, as read at start or just saved: they take effect at once. The
+  // calendar control redraws in the calendar they choose, which the next cast uses, and the
+  // 子时换日 list shows their convention. Charts already cast stay as they are.
   void applyOptions(const ReportOptions& options);
+  const ReportOptions& options() const { return options_; }
 
  signals:
-  // A chart was cast from `request` at `castAt` (the time the report header names).
+  // A chart was cast from `request` at `castAt` (the time the report header names), under the
+  // options the form held at that moment (its report look).
   void chartCast(const tess::ChartRequest& request, const tess::ChartState& chart,
-                 vestrel::DateTime castAt);
+                 vestrel::DateTime castAt, const tess::ReportOptions& options);
 
  protected:
   bool event(QEvent* event) override;
@@ -91,14 +95,14 @@ class BirthDataForm : public QWidget, public BirthFormTarget {
 
  private:
   void build();
-  // cast() in the calendar option.ini chooses, or in the one given.
+  // cast() in the calendar the options choose, or in the one given.
   const ChartState* castIn(std::optional<bool> precise);
   void createCalendar();
   void setUpKeyboard();
   void load();
   void place(QWidget* control);
   void calendarClicked();
-  // Chooses the calendar (option.ini line 7) for the form's control and the next cast.
+  // Chooses the calendar (the options' line 7) for the form's control and the next cast.
   void setPrecise(bool on);
   void showPickedDate();
   // A message other than the picked-date summary; `summaryFollows`: a change of the form
@@ -135,6 +139,7 @@ class BirthDataForm : public QWidget, public BirthFormTarget {
   std::optional<WorldPlace> recordedPlace_;
   vestrel::DateTime recordedClock_;
   Clock clock_;
+  ReportOptions options_;  // the program's options: the defaults until given
 
   QGroupBox *sexFrame_, *hourFrame_;
   std::array<QRadioButton*, 2> sexOptions_;
@@ -146,6 +151,8 @@ class BirthDataForm : public QWidget, public BirthFormTarget {
   WorldCityBox* worldCityBox_;
   QComboBox* foldList_;
   QLabel* messageLabel_;
+  QLabel* ziDayLabel_;
+  QComboBox* ziDayList_;  // 子时换日 of the next cast
   QPushButton* castButton_;
   std::vector<QWidget*> tabStops_;  // in Tab order
 };

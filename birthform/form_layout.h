@@ -13,11 +13,11 @@ struct Place {
 };
 
 inline constexpr int kClientWidth = 5550;
-inline constexpr int kClientHeight = 6630;
+inline constexpr int kClientHeight = 6990;
 // The distance between the rows of check boxes (Check1, Check2, Check_szhp).
 inline constexpr int kCheckRowPitch = 240;
 
-inline constexpr std::array<Place, 20> kPlaces{{
+inline constexpr std::array<Place, 22> kPlaces{{
     {"Vestrel1", 60, 60, 5400, 3525},
     {"Frame1", 60, 3795, 975, 1020},
     // The captions carry their Alt letters ("男(N)", "称骨算命(C)"): the option buttons and
@@ -41,10 +41,12 @@ inline constexpr std::array<Place, 20> kPlaces{{
     {"CmdWorldCity", 60, 4845, 1800, 240},
     {"TextWorldCity", 60, 4845, 1800, 240},
     {"ComboFold", 1905, 4845, 675, 240},
-    // Label1 and Command1 sit one check-box row (240 twips) below Check4's top, so that the
-    // box's full height stays clear of the message; Label1 has room for five lines.
-    {"Label1", 60, 5100, 5415, 1050},
-    {"Command1", 60, 6180, 5415, 420},
+    // 子时换日 on its own row, one check-box row (240 twips) below Check4's top, so that the
+    // box's full height stays clear of it; then Label1, with room for five lines.
+    {"Label_ziDay", 60, 5160, 1080, 240},
+    {"Combo_ziDay", 1200, 5130, 2400, 300},
+    {"Label1", 60, 5460, 5415, 1050},
+    {"Command1", 60, 6540, 5415, 420},
 }};
 
 constexpr const Place* find(std::string_view name) {

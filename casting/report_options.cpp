@@ -150,7 +150,7 @@ ReportOptions parseReportOptions(std::string_view bytes) {
   // that damage on one line cannot turn the text of another into the wrong encoding.
   std::vector<std::string> decoded;
   std::string_view rest = bytes;
-  while (!rest.empty() && decoded.size() < 8) {
+  while (!rest.empty() && decoded.size() < kOptionLines) {
     const auto nl = rest.find('\n');
     decoded.push_back(decodeOptionsText(rest.substr(0, nl)));
     rest = nl == std::string_view::npos ? std::string_view() : rest.substr(nl + 1);
@@ -180,11 +180,13 @@ ReportOptions parseReportOptions(std::string_view bytes) {
   if (lines.size() >= 6) o.predictorInfo = std::string(line(6));
   o.precise = lines.size() >= 7 && word(7) == "1";
   o.withDetails = lines.size() >= 8 && word(8) == "1";
+  if (lines.size() >= 9 && word(9) == vestrel::ziHourConventionKey(vestrel::ZiHourConvention::DayChangesAtMidnight))
+    o.ziHour = vestrel::ZiHourConvention::DayChangesAtMidnight;
   return o;
 }
 
 ReportOptions readReportOptions(const std::string& path) {
-  // Seven short lines: anything but a regular file (a link to /dev/zero, a pipe), or a file
+  // A few short lines: anything but a regular file (a link to /dev/zero, a pipe), or a file
   // larger than this, is not an option file and gives the defaults.
   constexpr std::uintmax_t kMaxBytes = 64 * 1024;
   std::error_code error;

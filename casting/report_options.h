@@ -3,10 +3,16 @@
 // trimmed of blanks, the value being the text after the first "=". A missing file, a missing
 // line or an unusable value gives that line's default. Six lines shape a new report; a
 // seventh, written only when it is on, chooses the astronomical calendar; an eighth, written
-// only when it is on (the seventh then always written), adds the professional chart to the report.
+// only when it is on (the seventh then always written), adds the professional chart to the
+// report; the ninth, written only when it is not the default (the seventh and eighth then always
+// written), chooses the 子 hour convention. The values are the program's options as one
+// snapshot: read once at start, replaced when they are saved, and handed by value to each cast.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "calendar/zi_hour.h"
 
 namespace tess {
 
@@ -20,7 +26,12 @@ struct ReportOptions {
   std::string predictorInfo;               // line 6
   bool precise = false;                    // line 7, "1" on; absent or anything else off
   bool withDetails = false;                // line 8 (报告附专业细盘), "1" on; likewise
+  // line 9 (子时换日), "0" for 0:00 换日（晚子时）; absent or anything else 23:00 换日
+  vestrel::ZiHourConvention ziHour = vestrel::ZiHourConvention::DayChangesAt23;
 };
+
+// The number of lines an options file is read to.
+inline constexpr std::size_t kOptionLines = 9;
 
 // The file name the program keeps its options under, in the program folder.
 inline constexpr std::string_view kOptionsFileName = "option.ini";

@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <iterator>
+
+#include "casting/chart_texts.h"
 #include "casting/font_size_names.h"
 #include "io/atomic_file.h"
 #include "io/bounded_read.h"
@@ -40,15 +43,46 @@ QByteArray optionFileText(const ReportOptions& o) {
   add("背景色", std::to_string(o.backgroundColour));
   add("六亲原则", o.sixRelationsPrinciple ? "1" : "0");
   add("个人信息", o.predictorInfo);
-  // Written only when on, so that a file without them, as every earlier file, means off; line 8
-  // needs line 7 before it, so line 7 is then written either way.
-  if (o.precise || o.withDetails) add("精确节气", o.precise ? "1" : "0");
-  if (o.withDetails) add("报告附专业细盘", "1");
+  // Written only when not the default, so that a file without them, as every earlier file,
+  // means the default; a later line needs the lines before it, which are then written either way.
+  const bool lateZi = o.ziHour != vestrel::ZiHourConvention::DayChangesAt23;
+  if (o.precise || o.withDetails || lateZi) add("精确节气", o.precise ? "1" : "0");
+  if (o.withDetails || lateZi) add("报告附专业细盘", o.withDetails ? "1" : "0");
+  if (lateZi) add("子时换日", std::string(vestrel::ziHourConventionKey(o.ziHour)));
   return s;
 }
 
 WriteOutcome writeOptionFile(const QString& path, const ReportOptions& values) {
   return writeFileAtomically(path, optionFileText(values));
+}
+
+namespace {
+
+// In the order the lists show them, the default first.
+constexpr vestrel::ZiHourConvention kZiDayChoices[] = {vestrel::ZiHourConvention::DayChangesAt23,
+                                                       vestrel::ZiHourConvention::DayChangesAtMidnight};
+
+}  // namespace
+
+QStringList ziDayChoices() {
+  QStringList list;
+  for (const auto c : kZiDayChoices) list << qText(ziHourConventionText(c));
+  return list;
+}
+
+vestrel::ZiHourConvention ziDayChoiceAt(int index) {
+  return index >= 1 && index < int(std::size(kZiDayChoices)) ? kZiDayChoices[index] : kZiDayChoices[0];
+}
+
+int ziDayChoiceIndex(vestrel::ZiHourConvention convention) {
+  for (int i = 0; i < int(std::size(kZiDayChoices)); ++i)
+    if (kZiDayChoices[i] == convention) return i;
+  return 0;
+}
+
+QString ziDayToolTip() {
+  return QStringLiteral("23:00 换日：23 点起的子时算作次日；0:00 换日（晚子时）：23 点至 24 点日柱仍为当日，"
+                        "时柱取次日子时");
 }
 
 QString fontSizeToPoints(const QString& sizeText) {

@@ -20,11 +20,18 @@ ReportOptions defaultOptionFile();
 // empty personal line). `exists` tells whether the file was there.
 ReportOptions readOptionFile(const QString& path, bool* exists = nullptr);
 // The six lines "字体=…" … "个人信息=…", "精确节气=1" when the astronomical calendar is on
-// ("=0" when only line 8 needs it), and "报告附专业细盘=1" when the report carries the
-// professional chart, each ending in CR LF, in UTF-8.
+// ("=0" when a later line needs it), "报告附专业细盘=1" when the report carries the professional
+// chart (likewise "=0"), and "子时换日=0" under 0:00 换日, each ending in CR LF, in UTF-8.
 QByteArray optionFileText(const ReportOptions& values);
 // Replaces the file atomically; on failure the old file stays and the outcome says why.
 WriteOutcome writeOptionFile(const QString& path, const ReportOptions& values);
+
+// 子时换日 as the options window and the birth-data form offer it: the entries in order (23:00
+// 换日 first, the default), the convention of an entry and the entry of a convention.
+QStringList ziDayChoices();
+vestrel::ZiHourConvention ziDayChoiceAt(int index);  // the default for no entry
+int ziDayChoiceIndex(vestrel::ZiHourConvention convention);
+QString ziDayToolTip();
 
 QString fontSizeToPoints(const QString& sizeText);
 QString pointsToFontSizeName(const QString& pointsText);

@@ -67,6 +67,13 @@ OptionsWindow::OptionsWindow(QWidget* parent)
   details_ = new QCheckBox(QStringLiteral("报告附专业细盘"), this);
   details_->setObjectName(QStringLiteral("Check3"));
   details_->setToolTip(QStringLiteral("在报告的大运流年之后附专业细盘:藏干、星运、神煞、宫位、刑冲合会与五行"));
+  auto* ziDayLabel = new QLabel(QStringLiteral("子时换日"), this);
+  ziDayLabel->setObjectName(QStringLiteral("Label_ziDay"));
+  ziDay_ = new QComboBox(this);
+  ziDay_->setObjectName(QStringLiteral("Combo_ziDay"));
+  ziDay_->addItems(ziDayChoices());
+  ziDay_->setToolTip(ziDayToolTip());
+  ziDayLabel->setBuddy(ziDay_);
   auto* label = new QLabel(QStringLiteral("预测师个人信息"), this);
   label->setObjectName(QStringLiteral("Label1"));
   predictor_ = new QLineEdit(this);
@@ -84,6 +91,10 @@ OptionsWindow::OptionsWindow(QWidget* parent)
   layout->addWidget(liuqin_);
   layout->addWidget(precise_);
   layout->addWidget(details_);
+  auto* ziDayRow = new QHBoxLayout;
+  ziDayRow->addWidget(ziDayLabel);
+  ziDayRow->addWidget(ziDay_, 1);
+  layout->addLayout(ziDayRow);
   layout->addWidget(label);
   layout->addWidget(predictor_);
   layout->addLayout(buttons);
@@ -127,6 +138,7 @@ void OptionsWindow::load() {
   liuqin_->setChecked(o.sixRelationsPrinciple == 1);
   precise_->setChecked(o.precise);
   details_->setChecked(o.withDetails);
+  ziDay_->setCurrentIndex(ziDayChoiceIndex(o.ziHour));
   predictor_->setText(fromStd(o.predictorInfo));
   applySample();
 }
@@ -141,6 +153,7 @@ void OptionsWindow::save() {
   o.predictorInfo = predictor_->text().toStdString();
   o.precise = precise_->isChecked();
   o.withDetails = details_->isChecked();
+  o.ziHour = ziDayChoiceAt(ziDay_->currentIndex());
   if (store(o)) setWindowTitle(QStringLiteral("选项设置－保存成功！"));
 }
 

@@ -49,6 +49,7 @@ class OptionsWindow : public QWidget {
   QCheckBox* liuqin_;
   QCheckBox* precise_;
   QCheckBox* details_;
+  QComboBox* ziDay_;  // 子时换日: 23:00 换日 (the default) or 0:00 换日（晚子时）
   QLineEdit* predictor_;
   QString sampleFont_;
   QString samplePoints_;

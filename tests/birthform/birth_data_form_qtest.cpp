@@ -9,6 +9,7 @@
 #include "birthform/report_writer.h"
 #include "board/ui/analysis_board.h"
 #include "calendar/engine.h"
+#include "cases/case_record.h"
 #include "casting/chart_state.h"
 #include "casting/cast_chart.h"
 #include "places/city_index.h"
@@ -736,6 +737,106 @@ class BirthDataFormTest : public QObject {
     QCOMPARE(document->editor()->toPlainText(), commandLineReport(arguments));
   }
 
+  // 子时换日 on the form reaches the cast: 1995-09-08 23:43 has the next day's day pillar under
+  // 23:00 换日 and its own under 0:00 换日（晚子时）, the year, month and hour pillars the same.
+  // The form's choice starts from the saved option, and options saved later set it anew.
+  void theFormsZiDayReachesTheCast_data() {
+    QTest::addColumn<QByteArray>("optionFile");
+    QTest::addColumn<int>("formChoice");  // -1: as the options set it
+    QTest::addColumn<QString>("dayPillar");
+    QTest::newRow("no option file, form as set") << QByteArray() << -1 << "癸卯";
+    QTest::newRow("no option file, form 0:00") << QByteArray() << 1 << "壬寅";
+    QTest::newRow("option 0:00, form as set")
+        << QByteArray("字体=宋体\r\n字号=12\r\n前景色=0\r\n背景色=13625548\r\n六亲原则=0\r\n个人信息=\r\n"
+                      "精确节气=0\r\n报告附专业细盘=0\r\n子时换日=0\r\n")
+        << -1 << "壬寅";
+    QTest::newRow("option 0:00, form 23:00")
+        << QByteArray("字体=宋体\r\n字号=12\r\n前景色=0\r\n背景色=13625548\r\n六亲原则=0\r\n个人信息=\r\n"
+                      "精确节气=0\r\n报告附专业细盘=0\r\n子时换日=0\r\n")
+        << 0 << "癸卯";
+    QTest::newRow("seed-era option file") << QByteArray("字体=宋体\r\n字号=12\r\n前景色=0\r\n背景色=13625548\r\n")
+                                          << -1 << "癸卯";
+  }
+  void theFormsZiDayReachesTheCast() {
+    QFETCH(QByteArray, optionFile);
+    QFETCH(int, formChoice);
+    QFETCH(QString, dayPillar);
+    if (!optionFile.isEmpty()) {
+      QFile file(tess::optionFilePath());
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(optionFile);
+    }
+    Program p;
+    auto* ziDay = p.child<QComboBox>("Combo_ziDay");
+    QCOMPARE(ziDay->currentIndex(), QString::fromUtf8(optionFile).contains(QStringLiteral("子时换日=0")) ? 1 : 0);
+    if (formChoice >= 0) ziDay->setCurrentIndex(formChoice);
+    p.pick(1995, 9, 8);
+    p.child<QComboBox>("Combo2")->setCurrentIndex(23);
+    p.child<QComboBox>("Combo3")->setCurrentIndex(43);
+    tess::ReportDocument* document = p.castByButton();
+    QVERIFY(document);
+    const tess::FourPillars pillars = tess::pillarTexts(p.form->chart()->pillars);
+    QCOMPARE(q(pillars.year), QStringLiteral("乙亥"));
+    QCOMPARE(q(pillars.month), QStringLiteral("乙酉"));
+    QCOMPARE(q(pillars.day), dayPillar);
+    QCOMPARE(q(pillars.hour), QStringLiteral("壬子"));
+    // The board shows the chart cast, under the same convention.
+    QVERIFY2(p.board->label(QStringLiteral("Label_rzhu"))->text().contains(QStringLiteral("日柱:") + dayPillar),
+             qPrintable(p.board->label(QStringLiteral("Label_rzhu"))->text()));
+    const bool late = dayPillar == QStringLiteral("壬寅");
+    QStringList arguments{"--date", "1995-09-08", "--time", "23:43"};
+    if (late) arguments << QStringLiteral("--zi-day") << QStringLiteral("0");
+    QCOMPARE(document->editor()->toPlainText(), commandLineReport(arguments));
+  }
+
+  // Options saved in the options window set the form's 子时换日 at once, and the next cast
+  // follows them.
+  void savedZiDayReachesTheFormAtOnce() {
+    Program p;
+    p.window.showOptions();
+    tess::OptionsWindow* options = p.window.optionsWindow();
+    QVERIFY(options);
+    auto* choice = options->findChild<QComboBox*>(QStringLiteral("Combo_ziDay"));
+    QVERIFY(choice);
+    choice->setCurrentIndex(1);
+    QTest::mouseClick(options->findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
+    QCOMPARE(p.child<QComboBox>("Combo_ziDay")->currentIndex(), 1);
+    QCOMPARE(p.form->options().ziHour, vestrel::ZiHourConvention::DayChangesAtMidnight);
+    p.pick(1995, 9, 8);
+    p.child<QComboBox>("Combo2")->setCurrentIndex(23);
+    p.child<QComboBox>("Combo3")->setCurrentIndex(43);
+    QVERIFY(p.castByButton());
+    QCOMPARE(q(p.form->chart()->pillars.day.text()), QStringLiteral("壬寅"));
+  }
+
+  // 重新排盘 of a case saved under 0:00 换日 casts it under that convention, whatever the form
+  // and the options say; the record read back from its JSON carries it.
+  void aCaseIsCastAgainUnderItsOwnZiDay() {
+    Program p;
+    QCOMPARE(p.child<QComboBox>("Combo_ziDay")->currentIndex(), 0);
+    tess::ChartRequest saved;
+    saved.pickedDate = DateTime::fromCivil(1995, 9, 8);
+    saved.hour = 23;
+    saved.minute = 43;
+    saved.name = "晚子";
+    saved.ziHour = vestrel::ZiHourConvention::DayChangesAtMidnight;
+    tess::ChartState state;
+    vestrel::EngineCalendar calendar(saved.pickedDate.toAutomation());
+    QVERIFY(tess::castChart(saved, calendar, state));
+    const auto record = tess::cases::caseFromJson(tess::cases::toJson(tess::cases::caseRecordOf(saved, state)));
+    QVERIFY(record);
+    QCOMPARE(record->pillars.day, std::string("壬寅"));
+    QVERIFY(p.form->castAgain(record->request));
+    QCOMPARE(q(p.form->chart()->pillars.day.text()), QStringLiteral("壬寅"));
+    QCOMPARE(p.child<QComboBox>("Combo_ziDay")->currentIndex(), 1);
+    // The next cast of the form's own entries follows the list, which now shows the case's.
+    QVERIFY(p.castByButton());
+    QCOMPARE(q(p.form->chart()->pillars.day.text()), QStringLiteral("壬寅"));
+    p.child<QComboBox>("Combo_ziDay")->setCurrentIndex(0);
+    QVERIFY(p.castByButton());
+    QCOMPARE(q(p.form->chart()->pillars.day.text()), QStringLiteral("癸卯"));
+  }
+
   // The board and the report of one cast name the same moment, the clock's at the cast, and
   // each cast its own (not when the program started).
   void theBoardIsDatedWhenCast() {
@@ -1048,8 +1149,8 @@ class BirthDataFormTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&p.window));
     p.child<QRadioButton>("Option1_2")->click();
     const QStringList order{"Vestrel1", "Option1_2", "Combo2", "Combo3", "Text1", "Check1", "Check2",
-                            "Check_szhp", "Check3", "ComSheng", "ComXian", "CmdWorldCity", "Check4", "Command1",
-                            "Vestrel1"};
+                            "Check_szhp", "Check3", "ComSheng", "ComXian", "CmdWorldCity", "Check4",
+                            "Combo_ziDay", "Command1", "Vestrel1"};
     p.calendar()->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), p.calendar());
     QStringList seen{QApplication::focusWidget()->objectName()};
@@ -1067,7 +1168,7 @@ class BirthDataFormTest : public QObject {
     QCOMPARE(back, order);
     for (const char* name : {"Vestrel1", "Option1_1", "Option1_2", "Combo2", "Combo3", "Text1", "Check1",
                              "Check2", "Check_szhp", "Check3", "ComSheng", "ComXian", "CmdWorldCity",
-                             "TextWorldCity", "ComboFold", "Check4", "Command1"})
+                             "TextWorldCity", "ComboFold", "Check4", "Combo_ziDay", "Command1"})
       QVERIFY2(!p.child<QWidget>(name)->accessibleName().isEmpty(), name);
     // The grid's own lists take no focus: the control is one stop.
     for (QWidget* inner : p.calendar()->findChildren<QWidget*>())

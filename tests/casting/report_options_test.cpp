@@ -243,3 +243,33 @@ TEST(ReportOptions, EighthLineAddsTheProfessionalChart) {
 }
 
 }  // namespace
+
+// Line 9 chooses the 子 hour convention: "0" is 0:00 换日（晚子时）; a file of six, seven or eight
+// lines (every earlier file), or any other value, is 23:00 换日, and the lines before read as
+// they always did.
+TEST(ReportOptions, NinthLineChoosesTheZiHourConvention) {
+  using vestrel::ZiHourConvention;
+  const std::string six = "字体=仿宋\r\n字号=12\r\n前景色=255\r\n背景色=0\r\n六亲原则=1\r\n个人信息=张三\r\n";
+  const struct {
+    std::string file;
+    bool precise;
+    ZiHourConvention ziHour;
+  } cases[] = {
+      {six, false, ZiHourConvention::DayChangesAt23},
+      {six + "精确节气=1\r\n", true, ZiHourConvention::DayChangesAt23},
+      {six + "精确节气=0\r\n报告附专业细盘=0\r\n", false, ZiHourConvention::DayChangesAt23},
+      {six + "精确节气=0\r\n报告附专业细盘=0\r\n子时换日=0\r\n", false, ZiHourConvention::DayChangesAtMidnight},
+      {six + "精确节气=1\r\n报告附专业细盘=0\r\n 子时换日=0 ", true, ZiHourConvention::DayChangesAtMidnight},
+      {six + "精确节气=0\r\n报告附专业细盘=0\r\n子时换日=23\r\n", false, ZiHourConvention::DayChangesAt23},
+      {six + "精确节气=0\r\n报告附专业细盘=0\r\n子时换日=00\r\n", false, ZiHourConvention::DayChangesAt23},
+      {six + "精确节气=0\r\n子时换日=0\r\n", false, ZiHourConvention::DayChangesAt23},  // it is line 8 here
+  };
+  for (const auto& c : cases) {
+    const ReportOptions o = tess::parseReportOptions(c.file);
+    EXPECT_EQ(o.precise, c.precise) << c.file;
+    EXPECT_EQ(o.ziHour, c.ziHour) << c.file;
+    EXPECT_EQ(o.fontName, "仿宋");
+    EXPECT_EQ(o.liuqinPrinciple, 1);
+    EXPECT_EQ(o.predictorInfo, "张三");
+  }
+}

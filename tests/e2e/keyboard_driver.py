@@ -58,9 +58,9 @@ def main():
         polling.focus(main_window)  # the keyboard focus, without moving the pointer
 
         # The Window menu's first entry brings the form forward, its grid focused; Tab goes
-        # once round its fourteen stops back to the grid.
+        # once round its fifteen stops back to the grid.
         d.keys("alt+w", "1")
-        d.keys(*["Tab"] * 14)
+        d.keys(*["Tab"] * 15)
         d.keys("Home")
         d.keys(*keys_to(datetime.date.today(), TARGET))
         d.shoot("e2e_keyboard_date.png", artifacts)

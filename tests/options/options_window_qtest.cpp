@@ -137,6 +137,44 @@ class OptionsWindowTest : public QObject {
     QCOMPARE(readFile(optionFilePath()).count("\r\n"), 6);
   }
 
+  // 子时换日 is line 9, written only under 0:00 换日, lines 7 and 8 then written either way; a
+  // file saved under 23:00 换日 is the file of before, and a seed-era file shows 23:00 换日.
+  void ziDayIsTheNinthLine() {
+    writeFile(optionFilePath(), kDefaultFile);
+    OptionsWindow w;
+    w.load();
+    QComboBox* ziDay = combo(w, "Combo_ziDay");
+    QVERIFY(ziDay);
+    QCOMPARE(ziDay->count(), 2);
+    QCOMPARE(ziDay->itemText(0), QStringLiteral("23:00 换日"));
+    QCOMPARE(ziDay->itemText(1), QStringLiteral("0:00 换日（晚子时）"));
+    QCOMPARE(ziDay->currentIndex(), 0);
+    ziDay->setCurrentIndex(1);
+    w.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+    QCOMPARE(readFile(optionFilePath()),
+             kDefaultFile + QStringLiteral("精确节气=0\r\n报告附专业细盘=0\r\n子时换日=0\r\n").toUtf8());
+    QCOMPARE(readOptionFile(optionFilePath()).ziHour, vestrel::ZiHourConvention::DayChangesAtMidnight);
+
+    OptionsWindow again;
+    again.load();
+    QComboBox* shown = combo(again, "Combo_ziDay");
+    QCOMPARE(shown->currentIndex(), 1);
+    again.findChild<QCheckBox*>(QStringLiteral("Check2"))->setChecked(true);
+    again.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+    QVERIFY(readFile(optionFilePath()).endsWith("精确节气=1\r\n报告附专业细盘=0\r\n子时换日=0\r\n"));
+    again.findChild<QCheckBox*>(QStringLiteral("Check3"))->setChecked(true);
+    again.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+    QVERIFY(readFile(optionFilePath()).endsWith("精确节气=1\r\n报告附专业细盘=1\r\n子时换日=0\r\n"));
+    const ReportOptions all = readOptionFile(optionFilePath());
+    QVERIFY(all.precise && all.withDetails);
+    QCOMPARE(all.ziHour, vestrel::ZiHourConvention::DayChangesAtMidnight);
+    again.findChild<QCheckBox*>(QStringLiteral("Check3"))->setChecked(false);
+    shown->setCurrentIndex(0);
+    again.findChild<QCheckBox*>(QStringLiteral("Check2"))->setChecked(false);
+    again.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+    QCOMPARE(readFile(optionFilePath()), kDefaultFile);
+  }
+
   void tenPointsSavedShowAsXiaoLiu() {
     {
       OptionsWindow w;
