@@ -784,7 +784,7 @@ class BirthDataFormTest : public QObject {
     QVERIFY2(p.board->label(QStringLiteral("Label_rzhu"))->text().contains(QStringLiteral("日柱:") + dayPillar),
              qPrintable(p.board->label(QStringLiteral("Label_rzhu"))->text()));
     const bool late = dayPillar == QStringLiteral("壬寅");
-    QStringList arguments{"--date", "1995-09-08", "--time", "23:43"};
+    QStringList arguments{"--date", "1995-09-08", "--time", "23:43", "--sex", "男", "--name", "某君"};
     if (late) arguments << QStringLiteral("--zi-day") << QStringLiteral("0");
     QCOMPARE(document->editor()->toPlainText(), commandLineReport(arguments));
   }

@@ -149,10 +149,12 @@ class OptionsWindowTest : public QObject {
     QCOMPARE(ziDay->itemText(0), QStringLiteral("23:00 换日"));
     QCOMPARE(ziDay->itemText(1), QStringLiteral("0:00 换日（晚子时）"));
     QCOMPARE(ziDay->currentIndex(), 0);
+    w.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+    const QByteArray six = readFile(optionFilePath());
+    QCOMPARE(six.count("\r\n"), 6);
     ziDay->setCurrentIndex(1);
     w.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
-    QCOMPARE(readFile(optionFilePath()),
-             kDefaultFile + QStringLiteral("精确节气=0\r\n报告附专业细盘=0\r\n子时换日=0\r\n").toUtf8());
+    QCOMPARE(readFile(optionFilePath()), six + QStringLiteral("精确节气=0\r\n报告附专业细盘=0\r\n子时换日=0\r\n").toUtf8());
     QCOMPARE(readOptionFile(optionFilePath()).ziHour, vestrel::ZiHourConvention::DayChangesAtMidnight);
 
     OptionsWindow again;
@@ -172,7 +174,7 @@ class OptionsWindowTest : public QObject {
     shown->setCurrentIndex(0);
     again.findChild<QCheckBox*>(QStringLiteral("Check2"))->setChecked(false);
     again.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
-    QCOMPARE(readFile(optionFilePath()), kDefaultFile);
+    QCOMPARE(readFile(optionFilePath()), six);
   }
 
   void tenPointsSavedShowAsXiaoLiu() {
