@@ -21,7 +21,7 @@ tess::DetailsModel exampleModel() {
   in.sex = vestrel::Sex::Female;
   in.birthYear = 2019;
   in.luckStartYear = 2026;
-  return {tess::chartDetails(in), QStringLiteral("某君 女 2019年9月8日 12:10"), 1, 2040};
+  return {tess::chartDetails(in), QStringLiteral("某君 女 2019年9月8日 12:10"), 1, 2040, {}};
 }
 
 void needApplication() {

@@ -269,7 +269,7 @@ TEST(ReportOptions, NinthLineChoosesTheZiHourConvention) {
     EXPECT_EQ(o.precise, c.precise) << c.file;
     EXPECT_EQ(o.ziHour, c.ziHour) << c.file;
     EXPECT_EQ(o.fontName, "仿宋");
-    EXPECT_EQ(o.liuqinPrinciple, 1);
+    EXPECT_EQ(o.sixRelationsPrinciple, 1);
     EXPECT_EQ(o.predictorInfo, "张三");
   }
 }

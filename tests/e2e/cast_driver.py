@@ -22,8 +22,8 @@ WEEK_HEADER = (192, 255, 255)
 REPORT_PAGE = (204, 232, 207)  # the report's default page colour, 13625548
 SCREEN = (1600, 1000)  # a desktop on which the whole board fits beside the form
 # Inside the control: the week header starts at (2, 26); day cells are 28 pixels high from
-# y = 46. Inside the form: the control at (4, 4), the cast button at (4, 408), 361 x 28.
-CAST_BUTTON_FROM_CONTROL = (4 - 4 + 180, 408 - 4 + 14)
+# y = 46. Inside the form: the control at (4, 4), the cast button at (4, 436), 361 x 28.
+CAST_BUTTON_FROM_CONTROL = (4 - 4 + 180, 436 - 4 + 14)
 
 
 fail = polling.fail
@@ -136,7 +136,7 @@ def wait_started(shot=None):
 def message_label(pixels, found):
     """The pixels of the form's message label below the calendar."""
     left, top, _ = found
-    return [row[left:left + 361] for row in pixels[top + 332:top + 397]]
+    return [row[left:left + 361] for row in pixels[top + 356:top + 421]]
 
 
 def report_shown():
