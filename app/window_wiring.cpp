@@ -126,6 +126,10 @@ void wireBirthForm(MainWindow& window, BirthDataForm& form) {
 
 QWidget* createAnalysisBoard(MainWindow& window) {
   auto* board = new AnalysisBoard;
+  // The board's own menu (a right click anywhere on it) opens 专业细盘 of the same chart in
+  // front of it, as 视图 > 专业细盘 does.
+  board->addAction(window.commands().action(Command::ViewDetails));
+  board->setContextMenuPolicy(Qt::ActionsContextMenu);
   QPointer<AnalysisBoard> guard(board);
   window.setMonthMenuHooks(
       [guard] { return guard ? guard->pointedYear() : 0; },
