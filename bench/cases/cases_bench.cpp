@@ -61,10 +61,12 @@ struct Library {
   std::unique_ptr<CaseIndex> index;
 };
 
+// Made once and removed with its folder as the program ends (a library of 100,000 cases is a
+// database of some 150 MB).
 Library& library() {
-  static Library* lib = [] {
+  static const std::unique_ptr<Library> lib = [] {
     app();
-    auto* l = new Library;
+    auto l = std::make_unique<Library>();
     l->index = std::make_unique<CaseIndex>(l->dir.filePath(QStringLiteral("cases.sqlite")));
     l->index->open();
     const auto cases = generatedCases(kLibrarySize, l->dir.filePath(QStringLiteral("保存命例")));
@@ -181,9 +183,9 @@ BENCHMARK(BM_CaseSearchPage)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 // A folder of generated reports, each as the program saves it.
 const QString& reportFolder() {
-  static QTemporaryDir* dir = [] {
+  static const std::unique_ptr<QTemporaryDir> dir = [] {
     app();
-    auto* d = new QTemporaryDir;
+    auto d = std::make_unique<QTemporaryDir>();
     std::mt19937 random(7);
     for (int i = 0; i < 1000; ++i) {
       CaseRecord record;
