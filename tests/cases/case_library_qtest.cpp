@@ -44,12 +44,6 @@ class CaseLibraryTest : public QObject {
     return names;
   }
 
-  // Lets the window's timers (typing, disk changes) run out.
-  void settle(CaseLibraryWindow& w, int ms = 600) {
-    QTest::qWait(ms);
-    Q_UNUSED(w);
-  }
-
   std::unique_ptr<CaseLibraryWindow> window() {
     auto w = std::make_unique<CaseLibraryWindow>(dir_.filePath(QStringLiteral("cases.sqlite")), folder());
     w->setPrompts({[this](QWidget*, const QString& q) { questions_ << q; return answer_; },
@@ -79,22 +73,18 @@ class CaseLibraryTest : public QObject {
 
     auto* day = w->findChild<QComboBox*>(QStringLiteral("dayFilter"));
     day->setCurrentText(QStringLiteral("甲戌"));
-    settle(*w);
-    QCOMPARE(shownNames(*w), QStringList{QStringLiteral("李二")});
+    QTRY_COMPARE(shownNames(*w), QStringList{QStringLiteral("李二")});
     day->setCurrentIndex(0);
     w->findChild<QComboBox*>(QStringLiteral("monthFilter"))->setCurrentText(QStringLiteral("寅"));
     w->findChild<QComboBox*>(QStringLiteral("sexFilter"))->setCurrentText(QStringLiteral("女"));
-    settle(*w);
-    QCOMPARE(shownNames(*w), (QStringList{QStringLiteral("李二"), QStringLiteral("赵四")}));
+    QTRY_COMPARE(shownNames(*w), (QStringList{QStringLiteral("李二"), QStringLiteral("赵四")}));
     w->findChild<QSpinBox*>(QStringLiteral("bornFrom"))->setValue(1980);
-    settle(*w);
-    QCOMPARE(shownNames(*w), QStringList{QStringLiteral("李二")});
+    QTRY_COMPARE(shownNames(*w), QStringList{QStringLiteral("李二")});
     w->findChild<QSpinBox*>(QStringLiteral("bornFrom"))->setValue(1900);
     w->findChild<QComboBox*>(QStringLiteral("monthFilter"))->setCurrentIndex(0);
     w->findChild<QComboBox*>(QStringLiteral("sexFilter"))->setCurrentIndex(0);
     w->findChild<QLineEdit*>(QStringLiteral("searchBox"))->setText(QStringLiteral("王"));
-    settle(*w);
-    QCOMPARE(shownNames(*w), QStringList{QStringLiteral("王一")});
+    QTRY_COMPARE(shownNames(*w), QStringList{QStringLiteral("王一")});
     w->findChild<QLineEdit*>(QStringLiteral("searchBox"))->clear();
 
     // Same pillars as the chart last cast (the day and month pillars of 王三, same day as 李二).
@@ -102,13 +92,11 @@ class CaseLibraryTest : public QObject {
     w->setCurrentChart([&current] { return std::optional<tess::FourPillars>(current); });
     auto* same = w->findChild<QComboBox*>(QStringLiteral("samePillars"));
     same->setCurrentIndex(int(CaseLibraryWindow::SamePillars::DayAndMonth));
-    settle(*w);
-    QCOMPARE(shownNames(*w), QStringList{QStringLiteral("李二")});
+    QTRY_COMPARE(shownNames(*w), QStringList{QStringLiteral("李二")});
     same->setCurrentIndex(int(CaseLibraryWindow::SamePillars::AllFour));
-    settle(*w);
-    QCOMPARE(shownNames(*w), QStringList{});  // 李二 was born at 巳 hour
+    QTRY_COMPARE(shownNames(*w), QStringList{});  // 李二 was born at 巳 hour
     same->setCurrentIndex(0);
-    settle(*w);
+    QTRY_COMPARE(shownNames(*w), (QStringList{QStringLiteral("李二"), QStringLiteral("王一"), QStringLiteral("赵四")}));
 
     // Sorting by a column.
     w->table()->sortByColumn(CaseTableModel::Birth, Qt::AscendingOrder);
@@ -131,19 +119,15 @@ class CaseLibraryTest : public QObject {
     QCOMPARE(star->count(), 1 + tess::kStarCount);
     QCOMPARE(relation->count(), 1 + tess::kRelationKindCount);
     star->setCurrentText(QStringLiteral("羊刃"));
-    settle(*w);
-    QCOMPARE(shownNames(*w), QStringList{QStringLiteral("王一")});
+    QTRY_COMPARE(shownNames(*w), QStringList{QStringLiteral("王一")});
     star->setCurrentIndex(0);
     relation->setCurrentText(QStringLiteral("六冲"));
-    settle(*w);
-    QCOMPARE(shownNames(*w), QStringList{QStringLiteral("赵四")});
+    QTRY_COMPARE(shownNames(*w), QStringList{QStringLiteral("赵四")});
     w->findChild<QComboBox*>(QStringLiteral("sexFilter"))->setCurrentText(QStringLiteral("男"));
-    settle(*w);
-    QCOMPARE(shownNames(*w), QStringList{});
+    QTRY_COMPARE(shownNames(*w), QStringList{});
     w->findChild<QComboBox*>(QStringLiteral("sexFilter"))->setCurrentIndex(0);
     relation->setCurrentIndex(0);
-    settle(*w);
-    QCOMPARE(shownNames(*w).size(), 3);
+    QTRY_COMPARE(shownNames(*w).size(), 3);
   }
 
   // A case whose record says 甲子 for a 1990 birth's year: the row lists the recast 庚午, in red,
@@ -196,8 +180,7 @@ class CaseLibraryTest : public QObject {
     QCOMPARE(to->text(), QStringLiteral("2100"));
     QCOMPARE(w->query().bornTo, std::optional<int>(2100));
     to->setValue(1980);
-    settle(*w);
-    QCOMPARE(shownNames(*w), QStringList{QStringLiteral("赵四")});
+    QTRY_COMPARE(shownNames(*w), QStringList{QStringLiteral("赵四")});
     to->stepUp();
     QCOMPARE(w->query().bornTo, std::optional<int>(1981));
     to->setValue(2100);
@@ -210,8 +193,7 @@ class CaseLibraryTest : public QObject {
     QTest::keyClick(typed, Qt::Key_Return);
     QCOMPARE(to->text(), QStringLiteral("不限"));
     QVERIFY(!w->query().bornTo);
-    settle(*w);
-    QCOMPARE(shownNames(*w).size(), 3);
+    QTRY_COMPARE(shownNames(*w).size(), 3);
   }
 
   // Each filter box has its label; the columns fit their contents (nothing cut) until the user
@@ -236,7 +218,7 @@ class CaseLibraryTest : public QObject {
       }
     table->horizontalHeader()->resizeSection(CaseTableModel::Lunar, 40);
     w->findChild<QLineEdit*>(QStringLiteral("searchBox"))->setText(QStringLiteral("王"));
-    settle(*w);
+    QTRY_COMPARE(shownNames(*w), QStringList{QStringLiteral("王一")});  // the search has refitted the columns
     QCOMPARE(table->columnWidth(CaseTableModel::Lunar), 40);
   }
 
@@ -300,8 +282,7 @@ class CaseLibraryTest : public QObject {
     QCOMPARE(file.record->tags, (std::vector<std::string>{"婚姻", "事业"}));
     QCOMPARE(file.record->note, std::string("回访 已应验"));
     w->findChild<QLineEdit*>(QStringLiteral("searchBox"))->setText(QStringLiteral("应验"));
-    settle(*w);
-    QCOMPARE(shownNames(*w), QStringList{QStringLiteral("赵四")});
+    QTRY_COMPARE(shownNames(*w), QStringList{QStringLiteral("赵四")});
   }
 
   void recastAndDelete() {
@@ -309,8 +290,7 @@ class CaseLibraryTest : public QObject {
     w->show();
     QTRY_COMPARE(w->table()->model()->rowCount(), 3);
     w->findChild<QComboBox*>(QStringLiteral("dayFilter"))->setCurrentText(QStringLiteral("丙午"));
-    settle(*w);
-    QCOMPARE(w->table()->model()->rowCount(), 1);
+    QTRY_COMPARE(w->table()->model()->rowCount(), 1);
     w->table()->setCurrentIndex(w->table()->model()->index(0, 0));
     QSignalSpy recast(w.get(), &CaseLibraryWindow::recastRequested);
     w->recastSelected();
