@@ -21,10 +21,10 @@ using vestrel::Branch;
 using vestrel::Stem;
 
 bool stemSupports(Stem from, Stem to) {
-  return stemOnStem(from.number(), to.number()) == Relation::Supports;
+  return stemOnStem(from, to) == Relation::Supports;
 }
 bool branchSupports(Branch from, Branch to) {
-  return branchOnBranch(from.number(), to.number()) == Relation::Supports;
+  return branchOnBranch(from, to) == Relation::Supports;
 }
 
 struct Chart {

@@ -5,16 +5,15 @@
 
 namespace tess {
 
-int firstMonthlyPair(int annualStem) {
+vestrel::Pillar firstMonthlyPillar(vestrel::Stem annualStem) {
   static constexpr OneBased<int, 5> kFirstOfGroup{{3, 15, 27, 39, 51}};  // 丙寅 戊寅 庚寅 壬寅 甲寅
-  return kFirstOfGroup[(annualStem - 1) % 5 + 1];
+  return vestrel::Pillar::fromCycle(kFirstOfGroup[(annualStem.number() - 1) % 5 + 1]);
 }
 
-std::optional<std::array<MonthlyPillar, 12>> monthlyPillars(int annualStem, int year,
-                                                            vestrel::ChartCalendar& calendar) {
-  if (annualStem < 1 || annualStem > kStemCount) return std::nullopt;
+std::array<MonthlyPillar, 12> monthlyPillars(vestrel::Stem annualStem, int year,
+                                             vestrel::ChartCalendar& calendar) {
   std::array<MonthlyPillar, 12> months;
-  const int first = firstMonthlyPair(annualStem);
+  const int first = firstMonthlyPillar(annualStem).cycleNumber();
   for (int m = 1; m <= 12; ++m) {
     // Month m begins at term 2m + 1 (立春 = 3 … 大雪 = 23); month 12 at 小寒 (1) of next year.
     const int term = m < 12 ? 2 * m + 1 : 1;

@@ -2,11 +2,11 @@
 // The twelve monthly pillars (流月) of a year and the sectional solar term (节) that begins each
 // month: month 1 begins at 立春 of the year, month 12 at 小寒 of the next year.
 #include <array>
-#include <optional>
 #include <string_view>
 
 #include "calendar/chart_calendar.h"
 #include "calendar/datetime.h"
+#include "calendar/stem_branch.h"
 
 namespace tess {
 
@@ -17,13 +17,13 @@ struct MonthlyPillar {
   vestrel::DateTime termStart;
 };
 
-// The pair number (1..60) of the first monthly pillar of a year whose stem is `annualStem`
-// (1..10): 甲/己 丙寅, 乙/庚 戊寅, 丙/辛 庚寅, 丁/壬 壬寅, 戊/癸 甲寅.
-int firstMonthlyPair(int annualStem);
+// The first monthly pillar of a year whose stem is `annualStem`: 甲/己 丙寅, 乙/庚 戊寅,
+// 丙/辛 庚寅, 丁/壬 壬寅, 戊/癸 甲寅.
+vestrel::Pillar firstMonthlyPillar(vestrel::Stem annualStem);
 
-// The months of the year `year` whose stem is `annualStem`, or nothing for a stem outside
-// 1..10. Term instants come from the calendar's termInstant.
-std::optional<std::array<MonthlyPillar, 12>> monthlyPillars(int annualStem, int year,
-                                                            vestrel::ChartCalendar& calendar);
+// The months of the year `year` whose stem is `annualStem`. Term instants come from the
+// calendar's termInstant.
+std::array<MonthlyPillar, 12> monthlyPillars(vestrel::Stem annualStem, int year,
+                                             vestrel::ChartCalendar& calendar);
 
 }  // namespace tess

@@ -217,8 +217,7 @@ CastResult castChart(const ChartRequest& request, vestrel::ChartCalendar& calend
   if (request.withBoneWeight) {
     s.pickedLunarDate = calendar.lunarDate(request.pickedDate);
     const vestrel::LunarDate lunar = s.pickedLunarDate.value_or(vestrel::LunarDate{});
-    s.boneText = readBoneWeight(s.pillars.year.stem.number(), s.pillars.year.branch.number(),
-                                lunar.month, lunar.day, s.pillars.hour.branch.number());
+    s.boneText = readBoneWeight(s.pillars.year, lunar.month, lunar.day, s.pillars.hour.branch);
   }
 
   state = std::move(s);

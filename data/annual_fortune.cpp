@@ -145,14 +145,9 @@ const OneBased<Row, kTenGodCount> AnnualFortuneTexts{{{
 }}};
 // ---- TEXT TABLE ENDS HERE ----
 
-std::string_view annualFortuneText(int annual, int luck) {
-  if (annual < 1 || annual > kTenGodCount || luck < 1 || luck > kTenGodCount) return {};
-  return AnnualFortuneTexts[annual][luck];
-}
-
 std::string_view annualFortuneText(TenGod annual, TenGod luck) {
   // The table's rows and columns are the ten gods in their order, from 1.
-  return annualFortuneText(static_cast<int>(annual) + 1, static_cast<int>(luck) + 1);
+  return AnnualFortuneTexts[static_cast<int>(annual) + 1][static_cast<int>(luck) + 1];
 }
 
 }  // namespace tess

@@ -12,8 +12,6 @@ namespace tess {
 // name of the annual ten god + "，" + a quoted couplet + a comment on the year.
 extern const OneBased<OneBased<std::string_view, kTenGodCount>, kTenGodCount> AnnualFortuneTexts;
 
-// The same text, or the empty text when a number lies outside 1..10.
-std::string_view annualFortuneText(int annual, int luck);
 // The text for a year whose stem bears `annual` under a luck pillar whose stem bears `luck`.
 std::string_view annualFortuneText(TenGod annual, TenGod luck);
 

@@ -31,7 +31,7 @@ Pillar tigerPillar(Stem yearStem, Branch branch) {
   return Pillar{Stem::cyclic(first + monthsAfterTiger), branch};
 }
 
-TenGod branchGod(Branch b, Stem dayStem) { return tenGodOf(Stem(hiddenStemNumbers(b)[0]), dayStem); }
+TenGod branchGod(Branch b, Stem dayStem) { return tenGodOf(hiddenStemsOf(b).mainQi(), dayStem); }
 
 FlowPillar flow(Pillar p, Stem dayStem) {
   FlowPillar f;
@@ -46,8 +46,8 @@ PillarDetails pillarDetails(const Pillar& p, Stem dayStem, bool isDay) {
   PillarDetails d;
   d.pillar = p;
   if (!isDay) d.stemGod = tenGodOf(p.stem, dayStem);
-  for (int s : hiddenStemNumbers(p.branch))
-    if (s != 0) d.hidden.items[at(d.hidden.count++)] = {Stem(s), tenGodOf(Stem(s), dayStem)};
+  for (const Stem s : hiddenStemsOf(p.branch))
+    d.hidden.items[at(d.hidden.count++)] = {s, tenGodOf(s, dayStem)};
   d.stage = stageOf(dayStem, p.branch);
   d.selfStage = stageOf(p.stem, p.branch);
   d.nayin = nayinOf(p);

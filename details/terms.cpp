@@ -32,7 +32,7 @@ constexpr std::array<Element, 12> kBranchElements{
     Element::Water, Element::Earth, Element::Wood,  Element::Wood,  Element::Earth, Element::Fire,
     Element::Fire,  Element::Earth, Element::Metal, Element::Metal, Element::Earth, Element::Water};
 
-// Hidden stems of 子..亥 by stem number, main qi first.
+// Hidden stems of 子..亥 by stem number, main qi first; unused entries are 0.
 constexpr std::array<std::array<int, 3>, 12> kHiddenStems{{
     {10, 0, 0},  // 子 癸
     {6, 10, 8},  // 丑 己癸辛
@@ -81,8 +81,11 @@ Stage stageOf(vestrel::Stem stem, vestrel::Branch branch) {
   return static_cast<Stage>((steps % 12 + 12) % 12);
 }
 
-std::array<int, 3> hiddenStemNumbers(vestrel::Branch branch) {
-  return kHiddenStems[static_cast<std::size_t>(branch.number() - 1)];
+HiddenStemList hiddenStemsOf(vestrel::Branch branch) {
+  HiddenStemList list;
+  for (const int stem : kHiddenStems[static_cast<std::size_t>(branch.number() - 1)])
+    if (stem != 0) list.items[static_cast<std::size_t>(list.count++)] = vestrel::Stem(stem);
+  return list;
 }
 
 std::array<vestrel::Branch, 2> voidPairOf(vestrel::Pillar p) {

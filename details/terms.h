@@ -28,9 +28,17 @@ Element elementOf(vestrel::Branch b);
 // 癸卯, yang stems counting forward, yin stems backward.
 Stage stageOf(vestrel::Stem stem, vestrel::Branch branch);
 
-// Hidden stems of a branch, main qi first (子 癸; 丑 己癸辛; 寅 甲丙戊; 卯 乙; 辰 戊乙癸;
-// 巳 丙庚戊; 午 丁己; 未 己丁乙; 申 庚壬戊; 酉 辛; 戌 戊辛丁; 亥 壬甲). Unused entries are 0.
-std::array<int, 3> hiddenStemNumbers(vestrel::Branch branch);
+// The one to three hidden stems of a branch, main qi first.
+struct HiddenStemList {
+  std::array<vestrel::Stem, 3> items{vestrel::Stem(1), vestrel::Stem(1), vestrel::Stem(1)};
+  int count = 0;
+  const vestrel::Stem* begin() const { return items.data(); }
+  const vestrel::Stem* end() const { return items.data() + count; }
+  vestrel::Stem mainQi() const { return items[0]; }
+};
+// 子 癸; 丑 己癸辛; 寅 甲丙戊; 卯 乙; 辰 戊乙癸; 巳 丙庚戊; 午 丁己; 未 己丁乙; 申 庚壬戊; 酉 辛;
+// 戌 戊辛丁; 亥 壬甲.
+HiddenStemList hiddenStemsOf(vestrel::Branch branch);
 // The weight of a hidden stem by its place: main 1, middle 0.5, residual 0.3.
 inline constexpr std::array<double, 3> kHiddenStemWeights{1.0, 0.5, 0.3};
 

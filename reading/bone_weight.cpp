@@ -63,17 +63,16 @@ std::array<std::string, kVerseCount> loadVerses() {
 
 }  // namespace
 
-std::optional<int> boneWeightQian(int yearStem, int yearBranch, int lunarMonth, int lunarDay,
-                                  int hourBranch) {
-  if (yearStem < 1 || yearStem > 10 || yearBranch < 1 || yearBranch > 12 || lunarMonth < 1 ||
-      lunarMonth > 12 || lunarDay < 1 || lunarDay > 30 || hourBranch < 1 || hourBranch > 12) {
-    return std::nullopt;
-  }
-  const auto pillar = pillarOf(vestrel::Stem(yearStem), vestrel::Branch(yearBranch));
+std::optional<int> boneWeightQian(vestrel::Pillar year, int lunarMonth, int lunarDay,
+                                  vestrel::Branch hourBranch) {
+  if (lunarMonth < 1 || lunarMonth > 12 || lunarDay < 1 || lunarDay > 30) return std::nullopt;
+  const auto pillar = pillarOf(year.stem, year.branch);
   if (!pillar) return std::nullopt;
-  // The year table is read by the pair's place in the cycle.
-  return kYearQian[static_cast<std::size_t>(pillar->cycleNumber() - 1)] + kMonthQian[lunarMonth - 1] + kDayQian[lunarDay - 1] +
-         kHourQian[hourBranch - 1];
+  // The year table is read by the pair's place in the cycle, the hour table by the branch.
+  return kYearQian[static_cast<std::size_t>(pillar->cycleNumber() - 1)] +
+         kMonthQian[static_cast<std::size_t>(lunarMonth - 1)] +
+         kDayQian[static_cast<std::size_t>(lunarDay - 1)] +
+         kHourQian[static_cast<std::size_t>(hourBranch.number() - 1)];
 }
 
 const std::string& boneVerse(int totalQian) {
@@ -83,10 +82,9 @@ const std::string& boneVerse(int totalQian) {
   return verses[static_cast<std::size_t>(totalQian - kLightest)];
 }
 
-std::string readBoneWeight(int yearStem, int yearBranch, int lunarMonth, int lunarDay,
-                           int hourBranch) {
-  const std::optional<int> total =
-      boneWeightQian(yearStem, yearBranch, lunarMonth, lunarDay, hourBranch);
+std::string readBoneWeight(vestrel::Pillar year, int lunarMonth, int lunarDay,
+                           vestrel::Branch hourBranch) {
+  const std::optional<int> total = boneWeightQian(year, lunarMonth, lunarDay, hourBranch);
   return total ? boneVerse(*total) : std::string();
 }
 

@@ -5,20 +5,21 @@
 #include <optional>
 #include <string>
 
+#include "calendar/stem_branch.h"
+
 namespace tess {
 
-// Total weight in 钱 of one birth. Empty when an input is out of range (stem 1..10,
-// branch 1..12, month 1..12, day 1..30, hour branch 1..12) or the stem and branch do not form
-// one of the sixty pairs (different parity).
-std::optional<int> boneWeightQian(int yearStem, int yearBranch, int lunarMonth, int lunarDay,
-                                  int hourBranch);
+// Total weight in 钱 of one birth. Empty when the lunar month (1..12) or day (1..30) is out of
+// range or the year's stem and branch do not form one of the sixty pairs (different parity).
+std::optional<int> boneWeightQian(vestrel::Pillar year, int lunarMonth, int lunarDay,
+                                  vestrel::Branch hourBranch);
 
 // The verse of a total in 钱 (21..71), lines joined by "\r\n"; empty text outside that range.
 const std::string& boneVerse(int totalQian);
 
 // The reading: the verse of the total weight of the birth; the empty text when the inputs
 // are out of range (see boneWeightQian). A leap month is passed as its ordinary month number.
-std::string readBoneWeight(int yearStem, int yearBranch, int lunarMonth, int lunarDay,
-                           int hourBranch);
+std::string readBoneWeight(vestrel::Pillar year, int lunarMonth, int lunarDay,
+                           vestrel::Branch hourBranch);
 
 }  // namespace tess

@@ -1,5 +1,6 @@
 #include "reading/relations.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace tess {
@@ -55,20 +56,24 @@ constexpr std::uint8_t kBranchOnBranch[12][12] = {
     {1, 3, 1, 1, 3, 2, 2, 3, 2, 2, 3, 1},  // 亥
 };
 
-Relation cell(std::uint8_t code) { return static_cast<Relation>(code); }
+// The tables are read by stem and branch numbers from 1.
+template <std::size_t Rows, std::size_t Columns>
+Relation cell(const std::uint8_t (&table)[Rows][Columns], int row, int column) {
+  return static_cast<Relation>(table[row - 1][column - 1]);
+}
 
 }  // namespace
 
-Relation stemOnStem(int sourceStem, int targetStem) {
-  return cell(kStemOnStem[sourceStem - 1][targetStem - 1]);
+Relation stemOnStem(vestrel::Stem source, vestrel::Stem target) {
+  return cell(kStemOnStem, source.number(), target.number());
 }
 
-Relation branchOnStem(int sourceBranch, int targetStem) {
-  return cell(kBranchOnStem[sourceBranch - 1][targetStem - 1]);
+Relation branchOnStem(vestrel::Branch source, vestrel::Stem target) {
+  return cell(kBranchOnStem, source.number(), target.number());
 }
 
-Relation branchOnBranch(int sourceBranch, int targetBranch) {
-  return cell(kBranchOnBranch[sourceBranch - 1][targetBranch - 1]);
+Relation branchOnBranch(vestrel::Branch source, vestrel::Branch target) {
+  return cell(kBranchOnBranch, source.number(), target.number());
 }
 
 }  // namespace tess

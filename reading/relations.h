@@ -1,13 +1,15 @@
 #pragma once
 // How one character of a chart acts on another: supports (生扶), restrains (克制) or neither.
-// Three constant tables, read by (source, target) with stem numbers 1..10 and branch
-// numbers 1..12. Stem on stem and branch on stem are always Supports or Restrains.
+// Three constant tables, read by (source, target). Stem on stem and branch on stem are always
+// Supports or Restrains.
+#include "calendar/stem_branch.h"
+
 namespace tess {
 
 enum class Relation : int { Supports = 1, Restrains = 2, Neither = 3 };
 
-Relation stemOnStem(int sourceStem, int targetStem);
-Relation branchOnStem(int sourceBranch, int targetStem);
-Relation branchOnBranch(int sourceBranch, int targetBranch);
+Relation stemOnStem(vestrel::Stem source, vestrel::Stem target);
+Relation branchOnStem(vestrel::Branch source, vestrel::Stem target);
+Relation branchOnBranch(vestrel::Branch source, vestrel::Branch target);
 
 }  // namespace tess

@@ -54,7 +54,7 @@ struct Pillar {
   bool isVoid;
   bool useful;
   bool supported() const {
-    return branchOnStem(branch.number(), stem.number()) == Relation::Supports;
+    return branchOnStem(branch, stem) == Relation::Supports;
   }
 };
 
@@ -74,7 +74,7 @@ std::string relationParagraph(std::string_view number, const Pillar& p, vestrel:
 
 std::string dayBranchParagraph(vestrel::Stem dayStem, vestrel::Branch dayBranch, bool useful) {
   const std::string_view d = dayBranch.name();
-  const bool supports = branchOnStem(dayBranch.number(), dayStem.number()) == Relation::Supports;
+  const bool supports = branchOnStem(dayBranch, dayStem) == Relation::Supports;
   return cat({"3、日支", d, "代表命主本人的身体。", usefulWord(useful),
               supports ? "生扶日干," : "克制日干,", d, useful ? "旺身体好。" : "弱身体好。"});
 }

@@ -10,26 +10,40 @@ namespace {
 
 using namespace strength_slots;
 
-// Stem and branch numbers the rules name.
-constexpr int kBing = 3, kDing = 4, kWu = 5, kJi = 6, kGeng = 7, kRen = 9;
-constexpr int kChou = 2, kChen = 5, kXu = 11;
+using vestrel::Branch;
+using vestrel::Stem;
 
-Slots fillSlots(const std::array<int, 8>& at) {
+// The stems and branches the rules name.
+constexpr Stem kBing{3}, kDing{4}, kWu{5}, kJi{6}, kGeng{7}, kRen{9};
+constexpr Branch kChou{2}, kChen{5}, kXu{11};
+
+const vestrel::Pillar& pillarAt(const ChartPillars& p, Position at) {
+  switch (at) {
+    case kYearStem: case kYearBranch: return p.year;
+    case kMonthStem: case kMonthBranch: return p.month;
+    case kDayStem: case kDayBranch: return p.day;
+    case kHourStem: case kHourBranch: break;
+  }
+  return p.hour;
+}
+
+Slots fillSlots(const ChartPillars& p) {
   Slots slots;
   for (std::size_t i = 0; i < 15; ++i) {
     const SlotDefinition& d = kSlots[i];
-    const int source = at[d.source];
-    const int target = at[d.target];
-    slots.code[i] = d.table == kStemOnStem     ? stemOnStem(source, target)
-                    : d.table == kBranchOnStem ? branchOnStem(source, target)
-                                               : branchOnBranch(source, target);
+    const vestrel::Pillar& source = pillarAt(p, d.source);
+    const vestrel::Pillar& target = pillarAt(p, d.target);
+    slots.code[i] = d.table == kStemOnStem     ? stemOnStem(source.stem, target.stem)
+                    : d.table == kBranchOnStem ? branchOnStem(source.branch, target.stem)
+                                               : branchOnBranch(source.branch, target.branch);
   }
   return slots;
 }
 
 // What one judgement knows besides its slots.
 struct Chart {
-  int dayStem, monthBranch, yearBranch, dayBranch, hourBranch;
+  Stem dayStem;
+  Branch monthBranch, yearBranch, dayBranch, hourBranch;
   bool monthVoid;
 };
 
@@ -84,7 +98,8 @@ MonthStrength monthStrengthOf(const Slots& sl, const Injuries& in, const Chart& 
     if (sl.s(14) == kRes) m = MonthStrength::VoidMonthWeak;
   }
   // Tomb overrides, void or not.
-  const int ds = c.dayStem, mb = c.monthBranch;
+  const Stem ds = c.dayStem;
+  const Branch mb = c.monthBranch;
   if ((mb == kXu && (ds == kBing || ds == kWu)) || (mb == kChou && ds == kGeng) ||
       (mb == kChen && ds == kRen)) {
     m = MonthStrength::YangStemInTombMonth;
@@ -121,10 +136,10 @@ Systems systemsOf(const Slots& sl, const Injuries& in, const Chart& c) {
   sys.p[5] = s(8) == kSup && s(9) == kSup && (s(7) == kSup || s(2) == kSup);
   // Tomb root: a yang day stem meeting its tomb among the year, day and hour branches (for 庚
   // only the year and day branches count).
-  const auto among = [&c](int branch, bool withHour) {
+  const auto among = [&c](Branch branch, bool withHour) {
     return c.yearBranch == branch || c.dayBranch == branch || (withHour && c.hourBranch == branch);
   };
-  const int ds = c.dayStem;
+  const Stem ds = c.dayStem;
   sys.p[6] = ((ds == kBing || ds == kWu) && among(kXu, true)) ||
              (ds == kGeng && among(kChou, false)) || (ds == kRen && among(kChen, true));
   return sys;
@@ -146,7 +161,8 @@ VerdictRule ruleOf(const Slots& sl, const Injuries& in, MonthStrength month, con
     return v;
   }
   const int w = monthWeight(month);
-  const int ds = c.dayStem, hb = c.hourBranch;
+  const Stem ds = c.dayStem;
+  const Branch hb = c.hourBranch;
   if (w == 1 && sys.anyR()) v = R::A;
   if (w == 1 && !sys.anyR()) v = R::B;
   const bool weakInjured = s(4) == kRes && in.monthInjuryCase;
@@ -250,14 +266,10 @@ Verdict verdictOf(VerdictRule rule) {
 }
 
 StrengthJudgement judgeStrength(const ChartPillars& p, const VoidBranches& voids) {
-  const int yearStem = p.year.stem.number(), yearBranch = p.year.branch.number();
-  const int monthStem = p.month.stem.number(), monthBranch = p.month.branch.number();
-  const int dayStem = p.day.stem.number(), dayBranch = p.day.branch.number();
-  const int hourStem = p.hour.stem.number(), hourBranch = p.hour.branch.number();
   const bool monthVoid = voids.contains(p.month.branch);
-  const Slots sl = fillSlots({yearStem, yearBranch, monthStem, monthBranch, dayStem, dayBranch,
-                              hourStem, hourBranch});
-  const Chart chart{dayStem, monthBranch, yearBranch, dayBranch, hourBranch, monthVoid};
+  const Slots sl = fillSlots(p);
+  const Chart chart{p.day.stem, p.month.branch, p.year.branch, p.day.branch, p.hour.branch,
+                    monthVoid};
   const Injuries injuries = injuriesOf(sl, monthVoid);
 
   StrengthJudgement result;

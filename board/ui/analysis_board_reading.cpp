@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <algorithm>
+#include <array>
 #include <variant>
 
 #include "board/monthly_pillars.h"
@@ -109,9 +110,8 @@ void AnalysisBoard::applyReading(const InteractionReading& r) {
 QMenu* AnalysisBoard::showMonthlyPillars(int n, const QPoint& globalPos) {
   if (!chart_ || n < 0 || n >= 90) return nullptr;
   // The stem decides the months, whether the stem or the branch was clicked.
-  const int stem = chart_->annualPillars[static_cast<std::size_t>(n)].pillar.stem.number();
-  const auto months = monthlyPillars(stem, pointedYear_, *calendar_);
-  if (!months) return nullptr;
+  const vestrel::Stem stem = chart_->annualPillars[static_cast<std::size_t>(n)].pillar.stem;
+  const std::array<MonthlyPillar, 12> months = monthlyPillars(stem, pointedYear_, *calendar_);
 
   MainWindow* main = MainWindow::instance();
   QMenu* menu = main ? main->menu(QStringLiteral("mnuLiunian")) : nullptr;
@@ -133,7 +133,7 @@ QMenu* AnalysisBoard::showMonthlyPillars(int n, const QPoint& globalPos) {
 
   tool(QStringLiteral("miliuNian0"), QStringLiteral("             <<<-流月->>>"));
   separator();
-  for (const MonthlyPillar& m : *months) {
+  for (const MonthlyPillar& m : months) {
     if (m.month > 1 && (m.month - 1) % 3 == 0) separator();
     const QString text = QStringLiteral("%1").arg(m.month, 2, 10, QLatin1Char('0')) +
                          labelText(m.pillar) + QStringLiteral("  ") + labelText(m.termName) +

@@ -163,20 +163,19 @@ TEST(BoardFill, PictureNames) {
 
 TEST(MonthlyPillars, GroupsStartAtTheirFirstPillar) {
   const char* first[] = {"丙寅", "戊寅", "庚寅", "壬寅", "甲寅", "丙寅", "戊寅", "庚寅", "壬寅", "甲寅"};
-  for (int stem = 1; stem <= 10; ++stem)
-    EXPECT_EQ(pillarName(vestrel::Pillar::fromCycle(firstMonthlyPair(stem))), first[stem - 1]);
+  for (const vestrel::Stem stem : kStems)
+    EXPECT_EQ(pillarName(firstMonthlyPillar(stem)), first[stem.number() - 1]) << stem.name();
 }
 
 TEST(MonthlyPillars, JiaZiYear) {
   vestrel::EngineCalendar calendar;
-  const auto months = monthlyPillars(1, 1984, calendar);
-  ASSERT_TRUE(months);
+  const auto months = monthlyPillars(vestrel::Stem(1), 1984, calendar);
   const char* pillars[] = {"丙寅", "丁卯", "戊辰", "己巳", "庚午", "辛未",
                            "壬申", "癸酉", "甲戌", "乙亥", "丙子", "丁丑"};
   const char* terms[] = {"立春", "惊蛰", "清明", "立夏", "芒种", "小暑",
                          "立秋", "白露", "寒露", "立冬", "大雪", "小寒"};
   for (int m = 0; m < 12; ++m) {
-    const MonthlyPillar& p = (*months)[m];
+    const MonthlyPillar& p = months[static_cast<std::size_t>(m)];
     EXPECT_EQ(p.month, m + 1);
     EXPECT_EQ(p.pillar, pillars[m]);
     EXPECT_EQ(p.termName, terms[m]);
@@ -185,16 +184,28 @@ TEST(MonthlyPillars, JiaZiYear) {
     EXPECT_EQ(p.termStart.month(), m < 11 ? m + 2 : 1);
     EXPECT_EQ(p.termStart.second(), 0);
   }
-  EXPECT_FALSE(monthlyPillars(0, 1984, calendar));
-  EXPECT_FALSE(monthlyPillars(11, 1984, calendar));
+}
+
+// 年上起月: month m (1 寅 .. 12 丑) of a year of stem number s has the stem 2s + m and the
+// branch m + 2, both counted round; checked for every stem.
+TEST(MonthlyPillars, EveryStemFollowsTheMonthStemRule) {
+  vestrel::EngineCalendar calendar;
+  for (const vestrel::Stem stem : kStems) {
+    const auto months = monthlyPillars(stem, 1984, calendar);
+    for (int m = 1; m <= 12; ++m) {
+      const vestrel::Pillar expected{vestrel::Stem::cyclic(2 * stem.number() + m),
+                                     vestrel::Branch::cyclic(m + 2)};
+      EXPECT_EQ(months[static_cast<std::size_t>(m - 1)].pillar, pillarName(expected))
+          << stem.name() << " month " << m;
+    }
+  }
 }
 
 TEST(MonthlyPillars, GuiYearEndsWithYiChou) {
   vestrel::EngineCalendar calendar;
-  const auto months = monthlyPillars(10, 2043, calendar);
-  ASSERT_TRUE(months);
-  EXPECT_EQ((*months)[0].pillar, "甲寅");
-  EXPECT_EQ((*months)[11].pillar, "乙丑");
+  const auto months = monthlyPillars(vestrel::Stem(10), 2043, calendar);
+  EXPECT_EQ(months[0].pillar, "甲寅");
+  EXPECT_EQ(months[11].pillar, "乙丑");
 }
 
 }  // namespace

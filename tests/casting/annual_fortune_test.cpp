@@ -27,7 +27,8 @@ TEST(AnnualFortune, EveryTextHasTheStatedForm) {
   std::set<std::string> distinct;
   for (int annual = 1; annual <= 10; ++annual) {
     for (int luck = 1; luck <= 10; ++luck) {
-      const std::string text(tess::annualFortuneText(annual, luck));
+      const std::string text(tess::annualFortuneText(static_cast<tess::TenGod>(annual - 1),
+                                                     static_cast<tess::TenGod>(luck - 1)));
       const bool sevenKillings = annual == 7 && luck >= 4 && luck <= 6;
       const std::string head =
           std::string("流年") + (sevenKillings ? "七杀" : fullNames[annual - 1]) + "，“";
@@ -39,8 +40,16 @@ TEST(AnnualFortune, EveryTextHasTheStatedForm) {
     }
   }
   EXPECT_EQ(distinct.size(), 100u);
-  EXPECT_EQ(tess::annualFortuneText(0, 1), "");
-  EXPECT_EQ(tess::annualFortuneText(1, 11), "");
+}
+
+// The year's ten god picks the row, the luck pillar's the column.
+TEST(AnnualFortune, TheYearsTenGodPicksTheRow) {
+  using tess::TenGod;
+  EXPECT_EQ(tess::annualFortuneText(TenGod::BiJian, TenGod::BiJian), tess::AnnualFortuneTexts[1][1]);
+  EXPECT_EQ(tess::annualFortuneText(TenGod::PianCai, TenGod::BiJian), tess::AnnualFortuneTexts[5][1]);
+  EXPECT_EQ(tess::annualFortuneText(TenGod::QiSha, TenGod::ShangGuan),
+            "流年七杀，“一池春水今朝雨，满地残花昨夜风。”此年是非多官司连累，提防小人亲友有变。");
+  EXPECT_EQ(tess::annualFortuneText(TenGod::ZhengYin, TenGod::ZhengYin), tess::AnnualFortuneTexts[10][10]);
 }
 
 }  // namespace

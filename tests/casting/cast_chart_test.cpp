@@ -330,9 +330,7 @@ TEST(CastChart, BoneWeightUsesThePickedDaysLunarDate) {
   r.withBoneWeight = true;
   const ChartState s = cast(r);
   EXPECT_EQ(tess::lunarCodeText(s), "120040201");
-  EXPECT_EQ(s.boneText, tess::readBoneWeight(s.pillars.year.stem.number(),
-                                             s.pillars.year.branch.number(), 2, 1,
-                                             s.pillars.hour.branch.number()));
+  EXPECT_EQ(s.boneText, tess::readBoneWeight(s.pillars.year, 2, 1, s.pillars.hour.branch));
   EXPECT_FALSE(s.boneText.empty());
   r.withBoneWeight = false;
   EXPECT_EQ(cast(r).boneText, "");

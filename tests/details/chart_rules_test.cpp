@@ -94,8 +94,7 @@ TEST(HiddenStems, MainQiFirstThenMiddleThenResidual) {
   const char* expected[] = {"癸", "己癸辛", "甲丙戊", "乙", "戊乙癸", "丙庚戊", "丁己", "己丁乙", "庚壬戊", "辛", "戊辛丁", "壬甲"};
   for (int b = 1; b <= 12; ++b) {
     std::string text;
-    for (int s : tess::hiddenStemNumbers(Branch(b)))
-      if (s) text += Stem(s).name();
+    for (const Stem s : tess::hiddenStemsOf(Branch(b))) text += s.name();
     EXPECT_EQ(text, expected[b - 1]) << Branch(b).name();
   }
 }

@@ -7,12 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "vocabulary/vocabulary.h"
+
 namespace tess {
 namespace {
 
-// Stem and branch numbers in the traditional order.
-enum Stem { Jia = 1, Yi, Bing, Ding, Wu, Ji, Geng, Xin, Ren, Gui };
-enum Branch { Zi = 1, Chou, Yin, Mao, Chen, Si, Wu7, Wei, Shen, You, Xu, Hai };
+using vestrel::Branch;
+using vestrel::Pillar;
+using vestrel::Stem;
+
+// The stems and branches the cases name.
+constexpr Stem Jia{1}, Ji{6}, Xin{8}, Gui{10};
+constexpr Branch Zi{1}, Chou{2}, Mao{4}, Si{6}, Hai{12};
 
 std::vector<std::string> lines(const std::string& text) {
   std::vector<std::string> out;
@@ -43,44 +49,42 @@ const char* const kFirstLines[51] = {
 };
 
 TEST(BoneWeight, WorkedExamples) {
-  struct Case { int stem, branch, month, day, hour, qian; const char* firstLine; };
+  struct Case { Pillar year; int month, day; Branch hour; int qian; const char* firstLine; };
   const Case cases[] = {
-      {Jia, Zi, 1, 1, Zi, 39, "此命局为（三两九钱〕"},   // 1.2 + 0.6 + 0.5 + 1.6
-      {Ji, Si, 5, 1, Chou, 21, "此命局为(二两一钱)"},     // 0.5 + 0.5 + 0.5 + 0.6, the lightest
-      {Ji, Mao, 3, 18, Zi, 71, "此命局为（七两一钱〕"},   // 1.9 + 1.8 + 1.8 + 1.6, the heaviest
+      {{Jia, Zi}, 1, 1, Zi, 39, "此命局为（三两九钱〕"},   // 1.2 + 0.6 + 0.5 + 1.6
+      {{Ji, Si}, 5, 1, Chou, 21, "此命局为(二两一钱)"},     // 0.5 + 0.5 + 0.5 + 0.6, the lightest
+      {{Ji, Mao}, 3, 18, Zi, 71, "此命局为（七两一钱〕"},   // 1.9 + 1.8 + 1.8 + 1.6, the heaviest
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(boneWeightQian(c.stem, c.branch, c.month, c.day, c.hour), c.qian);
-    EXPECT_EQ(lines(readBoneWeight(c.stem, c.branch, c.month, c.day, c.hour))[0], c.firstLine);
+    EXPECT_EQ(boneWeightQian(c.year, c.month, c.day, c.hour), c.qian);
+    EXPECT_EQ(lines(readBoneWeight(c.year, c.month, c.day, c.hour))[0], c.firstLine);
   }
 }
 
 TEST(BoneWeight, EachWeightTableEntryCounts) {
   // Changing one input at a time moves the total by the difference of the two table entries.
-  const int base = *boneWeightQian(Jia, Zi, 1, 1, Zi);
-  EXPECT_EQ(*boneWeightQian(Ji, Mao, 1, 1, Zi) - base, 19 - 12);    // 己卯 1.9, 甲子 1.2
-  EXPECT_EQ(*boneWeightQian(Xin, Hai, 1, 1, Zi) - base, 17 - 12);   // 辛亥 1.7
-  EXPECT_EQ(*boneWeightQian(Gui, Hai, 1, 1, Zi) - base, 7 - 12);    // 癸亥 0.7
-  EXPECT_EQ(*boneWeightQian(Jia, Zi, 9, 1, Zi) - base, 18 - 6);     // month 9 1.8
-  EXPECT_EQ(*boneWeightQian(Jia, Zi, 12, 1, Zi) - base, 5 - 6);     // month 12 0.5
-  EXPECT_EQ(*boneWeightQian(Jia, Zi, 1, 26, Zi) - base, 18 - 5);    // day 26 1.8
-  EXPECT_EQ(*boneWeightQian(Jia, Zi, 1, 30, Zi) - base, 6 - 5);     // day 30 0.6
-  EXPECT_EQ(*boneWeightQian(Jia, Zi, 1, 1, Si) - base, 16 - 16);    // 巳 1.6
-  EXPECT_EQ(*boneWeightQian(Jia, Zi, 1, 1, Hai) - base, 6 - 16);    // 亥 0.6
+  const int base = *boneWeightQian({Jia, Zi}, 1, 1, Zi);
+  EXPECT_EQ(*boneWeightQian({Ji, Mao}, 1, 1, Zi) - base, 19 - 12);    // 己卯 1.9, 甲子 1.2
+  EXPECT_EQ(*boneWeightQian({Xin, Hai}, 1, 1, Zi) - base, 17 - 12);   // 辛亥 1.7
+  EXPECT_EQ(*boneWeightQian({Gui, Hai}, 1, 1, Zi) - base, 7 - 12);    // 癸亥 0.7
+  EXPECT_EQ(*boneWeightQian({Jia, Zi}, 9, 1, Zi) - base, 18 - 6);     // month 9 1.8
+  EXPECT_EQ(*boneWeightQian({Jia, Zi}, 12, 1, Zi) - base, 5 - 6);     // month 12 0.5
+  EXPECT_EQ(*boneWeightQian({Jia, Zi}, 1, 26, Zi) - base, 18 - 5);    // day 26 1.8
+  EXPECT_EQ(*boneWeightQian({Jia, Zi}, 1, 30, Zi) - base, 6 - 5);     // day 30 0.6
+  EXPECT_EQ(*boneWeightQian({Jia, Zi}, 1, 1, Si) - base, 16 - 16);    // 巳 1.6
+  EXPECT_EQ(*boneWeightQian({Jia, Zi}, 1, 1, Hai) - base, 6 - 16);    // 亥 0.6
 }
 
 TEST(BoneWeight, EveryBirthWeighsBetweenTheLightestAndTheHeaviestVerse) {
   std::set<int> totals;
-  for (int stem = 1; stem <= 10; ++stem) {
-    for (int branch = stem % 2 == 1 ? 1 : 2; branch <= 12; branch += 2) {
-      for (int month = 1; month <= 12; ++month) {
-        for (int day = 1; day <= 30; ++day) {
-          for (int hour = 1; hour <= 12; ++hour) {
-            const int qian = *boneWeightQian(stem, branch, month, day, hour);
-            ASSERT_GE(qian, 21);
-            ASSERT_LE(qian, 71);
-            totals.insert(qian);
-          }
+  for (const Pillar year : kPillars) {
+    for (int month = 1; month <= 12; ++month) {
+      for (int day = 1; day <= 30; ++day) {
+        for (const Branch hour : kBranches) {
+          const int qian = *boneWeightQian(year, month, day, hour);
+          ASSERT_GE(qian, 21);
+          ASSERT_LE(qian, 71);
+          totals.insert(qian);
         }
       }
     }
@@ -128,16 +132,24 @@ TEST(BoneWeight, KnownEntriesLineByLine) {
 }
 
 TEST(BoneWeight, InputsOutsideTheTablesReadNothing) {
-  EXPECT_EQ(boneWeightQian(Jia, Chou, 1, 1, Zi), std::nullopt);  // 甲丑 is no pair
-  EXPECT_EQ(readBoneWeight(Jia, Chou, 1, 1, Zi), "");
-  EXPECT_EQ(readBoneWeight(0, Zi, 1, 1, Zi), "");
-  EXPECT_EQ(readBoneWeight(Jia, 13, 1, 1, Zi), "");
-  EXPECT_EQ(readBoneWeight(Jia, Zi, 0, 1, Zi), "");
-  EXPECT_EQ(readBoneWeight(Jia, Zi, 13, 1, Zi), "");
-  EXPECT_EQ(readBoneWeight(Jia, Zi, 1, 0, Zi), "");
-  EXPECT_EQ(readBoneWeight(Jia, Zi, 1, 31, Zi), "");
-  EXPECT_EQ(readBoneWeight(Jia, Zi, 1, 1, 0), "");
-  EXPECT_EQ(readBoneWeight(Jia, Zi, 1, 1, 13), "");
+  EXPECT_EQ(boneWeightQian({Jia, Chou}, 1, 1, Zi), std::nullopt);  // 甲丑 is no pair
+  EXPECT_EQ(readBoneWeight({Jia, Chou}, 1, 1, Zi), "");
+  EXPECT_EQ(readBoneWeight({Jia, Zi}, 0, 1, Zi), "");
+  EXPECT_EQ(readBoneWeight({Jia, Zi}, 13, 1, Zi), "");
+  EXPECT_EQ(readBoneWeight({Jia, Zi}, 1, 0, Zi), "");
+  EXPECT_EQ(readBoneWeight({Jia, Zi}, 1, 31, Zi), "");
+}
+
+TEST(BoneWeight, EveryStemAndBranchOfTheYearReadsExactlyWhenTheyFormAPair) {
+  for (const Stem stem : kStems) {
+    for (const Branch branch : kBranches) {
+      const bool pair = stem.isYang() == branch.isYang();
+      EXPECT_EQ(boneWeightQian({stem, branch}, 1, 1, Zi).has_value(), pair)
+          << stem.name() << branch.name();
+      EXPECT_EQ(readBoneWeight({stem, branch}, 1, 1, Zi).empty(), !pair)
+          << stem.name() << branch.name();
+    }
+  }
 }
 
 }  // namespace
