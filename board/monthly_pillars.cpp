@@ -1,13 +1,13 @@
 #include "board/monthly_pillars.h"
 
+#include "calendar/month_and_hour_stems.h"
 #include "calendar/tables.h"
 #include "vocabulary/vocabulary.h"
 
 namespace tess {
 
 vestrel::Pillar firstMonthlyPillar(vestrel::Stem annualStem) {
-  static constexpr OneBased<int, 5> kFirstOfGroup{{3, 15, 27, 39, 51}};  // 丙寅 戊寅 庚寅 壬寅 甲寅
-  return vestrel::Pillar::fromCycle(kFirstOfGroup[(annualStem.number() - 1) % 5 + 1]);
+  return vestrel::monthPillarOfYear(annualStem, vestrel::Branch(3));
 }
 
 std::array<MonthlyPillar, 12> monthlyPillars(vestrel::Stem annualStem, int year,

@@ -1,5 +1,6 @@
 #include "calendar/pillars.h"
 
+#include "calendar/month_and_hour_stems.h"
 #include "calendar/solar_terms.h"
 #include "calendar/tables.h"
 
@@ -36,10 +37,7 @@ Pillar yearPillarOf(int stemYear) {
 // The hour pillar of t, whose calendar day has the stem dayStem (no advance at 23:00).
 Pillar hourPillarOn(DateTime t, Stem dayStem) {
   const int h = t.hour();
-  const int k = 2 * ((dayStem.number() - 1) % 5) + 1;  // five rats: 子 hours 甲 丙 戊 庚 壬
-  if (h == 0 || h == 23) return Pillar{Stem(k), Branch(1)};
-  const int i = (h + 1) / 2;
-  return Pillar{Stem::cyclic(k + i), Branch(i + 1)};
+  return hourPillarOfDay(dayStem, Branch(h == 23 ? 1 : (h + 1) / 2 + 1));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "calendar/month_and_hour_stems.h"
 #include "details/star_lookup.h"
 
 namespace tess {
@@ -21,15 +22,6 @@ bool valid(const Pillar& p) {
 }
 
 Pillar pillarOf(int stem, int branch) { return Pillar{Stem::cyclic(stem), Branch::cyclic(branch)}; }
-
-// 五虎遁: the stem of the month or palace on `branch` in a year of stem `yearStem`. The 寅
-// month takes 丙 戊 庚 壬 甲 for years 甲己 乙庚 丙辛 丁壬 戊癸; 子 and 丑 are that year's 11th
-// and 12th months.
-Pillar tigerPillar(Stem yearStem, Branch branch) {
-  const int first = ((yearStem.number() - 1) % 5) * 2 + 3;  // stem number of the 寅 month
-  const int monthsAfterTiger = ((branch.number() - 3) % 12 + 12) % 12;
-  return Pillar{Stem::cyclic(first + monthsAfterTiger), branch};
-}
 
 TenGod branchGod(Branch b, Stem dayStem) { return tenGodOf(hiddenStemsOf(b).mainQi(), dayStem); }
 
@@ -107,8 +99,8 @@ ChartDetailsResult chartDetails(const ChartDetailsInput& in) {
   c.taiXi = pillarOf(dayStem.number() + 5, 15 - in.day.branch.number());
   // 命宫 (5 − m − h) and 身宫 (m + h + 1), counted mod 12 from 子 = 0; stems by 五虎遁.
   const int m = in.month.branch.number() - 1, h = in.hour.branch.number() - 1;
-  c.mingGong = tigerPillar(in.year.stem, Branch::cyclic(5 - m - h + 1));
-  c.shenGong = tigerPillar(in.year.stem, Branch::cyclic(m + h + 1 + 1));
+  c.mingGong = vestrel::monthPillarOfYear(in.year.stem, Branch::cyclic(5 - m - h + 1));
+  c.shenGong = vestrel::monthPillarOfYear(in.year.stem, Branch::cyclic(m + h + 1 + 1));
 
   std::array<Position, 8> positions{};
   std::array<int, 8> characters{};
@@ -167,7 +159,7 @@ std::array<FlowPillar, 12> yearMonths(const ChartDetails& chart, int year) {
   std::array<FlowPillar, 12> months;
   for (int m = 1; m <= 12; ++m) {
     FlowPillar& f = months[at(m - 1)];
-    f = flow(tigerPillar(yearStem, Branch::cyclic(m + 2)), dayStem);
+    f = flow(vestrel::monthPillarOfYear(yearStem, Branch::cyclic(m + 2)), dayStem);
     f.year = year;
     f.age = year - chart.birthYear + 1;
     f.month = m;

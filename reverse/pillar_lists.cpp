@@ -1,22 +1,17 @@
 #include "reverse/pillar_lists.h"
 
+#include "calendar/month_and_hour_stems.h"
 #include "vocabulary/vocabulary.h"
 
 namespace tess {
 
 namespace {
 
-// Pair position of the 寅 month and of the 子 hour, by stem (甲己, 乙庚, 丙辛, 丁壬, 戊癸).
-constexpr std::array<int, 5> kFirstMonthPair = {3, 15, 27, 39, 51};
-constexpr std::array<int, 5> kFirstHourPair = {1, 13, 25, 37, 49};
-
 std::array<int, 12> twelveFrom(int firstPair) {
   std::array<int, 12> pairs{};
   for (int i = 0; i < 12; ++i) pairs[static_cast<unsigned>(i)] = (firstPair - 1 + i) % kPairCount + 1;
   return pairs;
 }
-
-unsigned stemGroup(int stem) { return static_cast<unsigned>((stem - 1) % 5); }
 
 }  // namespace
 
@@ -28,11 +23,11 @@ std::array<int, 6> branchesOfPolarity(int stem) {
 }
 
 std::array<int, 12> monthPairsOfYearStem(int yearStem) {
-  return twelveFrom(kFirstMonthPair[stemGroup(yearStem)]);
+  return twelveFrom(vestrel::monthPillarOfYear(vestrel::Stem(yearStem), vestrel::Branch(3)).cycleNumber());
 }
 
 std::array<int, 12> hourPairsOfDayStem(int dayStem) {
-  return twelveFrom(kFirstHourPair[stemGroup(dayStem)]);
+  return twelveFrom(vestrel::hourPillarOfDay(vestrel::Stem(dayStem), vestrel::Branch(1)).cycleNumber());
 }
 
 CandidateYears candidateYearsOfPair(int yearPair) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calendar/month_and_hour_stems.h"
 #include "calendar/solar_terms.h"
 
 namespace vestrel {
@@ -66,6 +67,30 @@ TEST(Pillars, FiveRatsRule) {
   for (DateTime d = at(2004, 2, 5); d < at(2004, 2, 15); d = d.addDays(1)) {
     EXPECT_EQ(hourPillar(d).text(), expected[dayPillar(d).stem.number() - 1]);
   }
+}
+
+TEST(Pillars, FiveTigersAndFiveRatsForEveryStemAndBranch) {
+  // 甲己之年丙作首，乙庚之岁戊为头，丙辛必定寻庚起，丁壬壬位顺行流，戊癸何方发，甲寅之上好追求;
+  // 甲己还加甲，乙庚丙作初，丙辛从戊起，丁壬庚子居，戊癸何方发，壬子是真途.
+  const char* tiger[] = {"丙寅", "戊寅", "庚寅", "壬寅", "甲寅"};
+  const char* rat[] = {"甲子", "丙子", "戊子", "庚子", "壬子"};
+  for (int s = 1; s <= 10; ++s) {
+    const Stem stem(s);
+    const Pillar firstMonth = monthPillarOfYear(stem, Branch(3));
+    const Pillar firstHour = hourPillarOfDay(stem, Branch(1));
+    EXPECT_EQ(firstMonth.text(), tiger[(s - 1) % 5]) << s;
+    EXPECT_EQ(firstHour.text(), rat[(s - 1) % 5]) << s;
+    // The months run on from 寅 through 丑 of the next Gregorian year, the hours from 子 to 亥.
+    for (int k = 0; k < 12; ++k) {
+      EXPECT_EQ(monthPillarOfYear(stem, Branch::cyclic(3 + k)),
+                Pillar::fromCycle(firstMonth.cycleNumber() + k)) << s << " " << k;
+      EXPECT_EQ(hourPillarOfDay(stem, Branch(1 + k)), Pillar::fromCycle(firstHour.cycleNumber() + k))
+          << s << " " << k;
+    }
+  }
+  // The 子 and 丑 months of a 甲 year are its eleventh and twelfth: 丙子 and 丁丑.
+  EXPECT_EQ(monthPillarOfYear(Stem(1), Branch(1)).text(), "丙子");
+  EXPECT_EQ(monthPillarOfYear(Stem(1), Branch(2)).text(), "丁丑");
 }
 
 TEST(Pillars, DayPillarAdvancesOneStepEveryDay) {
