@@ -136,7 +136,7 @@ QMenu* AnalysisBoard::showMonthlyPillars(int n, const QPoint& globalPos) {
   for (const MonthlyPillar& m : months) {
     if (m.month > 1 && (m.month - 1) % 3 == 0) separator();
     const QString text = QStringLiteral("%1").arg(m.month, 2, 10, QLatin1Char('0')) +
-                         labelText(m.pillar) + QStringLiteral("  ") + labelText(m.termName) +
+                         labelText(m.pillar.text()) + QStringLiteral("  ") + labelText(m.termName) +
                          QLatin1Char(' ') + generalDateText(m.termStart);
     tool(QStringLiteral("miliuNian") + QString::number(m.month), text);
   }

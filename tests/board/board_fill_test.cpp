@@ -177,7 +177,7 @@ TEST(MonthlyPillars, JiaZiYear) {
   for (int m = 0; m < 12; ++m) {
     const MonthlyPillar& p = months[static_cast<std::size_t>(m)];
     EXPECT_EQ(p.month, m + 1);
-    EXPECT_EQ(p.pillar, pillars[m]);
+    EXPECT_EQ(p.pillar.text(), pillars[m]);
     EXPECT_EQ(p.termName, terms[m]);
     // Each month's term falls in the month it begins: February .. December, then January.
     EXPECT_EQ(p.termStart.year(), m < 11 ? 1984 : 1985);
@@ -195,7 +195,7 @@ TEST(MonthlyPillars, EveryStemFollowsTheMonthStemRule) {
     for (int m = 1; m <= 12; ++m) {
       const vestrel::Pillar expected{vestrel::Stem::cyclic(2 * stem.number() + m),
                                      vestrel::Branch::cyclic(m + 2)};
-      EXPECT_EQ(months[static_cast<std::size_t>(m - 1)].pillar, pillarName(expected))
+      EXPECT_EQ(months[static_cast<std::size_t>(m - 1)].pillar, expected)
           << stem.name() << " month " << m;
     }
   }
@@ -204,8 +204,8 @@ TEST(MonthlyPillars, EveryStemFollowsTheMonthStemRule) {
 TEST(MonthlyPillars, GuiYearEndsWithYiChou) {
   vestrel::EngineCalendar calendar;
   const auto months = monthlyPillars(vestrel::Stem(10), 2043, calendar);
-  EXPECT_EQ(months[0].pillar, "甲寅");
-  EXPECT_EQ(months[11].pillar, "乙丑");
+  EXPECT_EQ(months[0].pillar.text(), "甲寅");
+  EXPECT_EQ(months[11].pillar.text(), "乙丑");
 }
 
 }  // namespace
