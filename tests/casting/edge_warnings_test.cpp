@@ -41,7 +41,7 @@ constexpr char kNearTerm[] = "(提示)  出生时刻距节气交接不足两分�
 constexpr char kNearMidnight[] = "(提示)  朔日时刻接近子夜，各家历书可能相差一日";
 
 // 白露 of 1995: the first whole minute after it lies within two minutes of it, three minutes
-// after it does not. The standard calendar, the specification's, carries no warning.
+// after it does not. The standard calendar carries no warning.
 TEST(EdgeWarnings, BirthWithinTwoMinutesOfASectionalTerm) {
   const DateTime bailu = *vestrel::preciseCalendar().termInstant(1995, 17);
   const DateTime nextMinute = bailu.addSeconds(60 - bailu.second());
