@@ -103,9 +103,9 @@ CaseQuery question(int kind) {
   return q;
 }
 
-void BM_CaseSearch(benchmark::State& state) {
+// Every match of q as a row, as the command line prints them.
+void searchEveryMatch(benchmark::State& state, const CaseQuery& q) {
   Library& lib = library();
-  const CaseQuery q = question(int(state.range(0)));
   std::size_t found = 0;
   for (auto _ : state) {
     const auto rows = lib.index->search(q);
@@ -115,6 +115,8 @@ void BM_CaseSearch(benchmark::State& state) {
   state.counters["cases"] = double(lib.index->count());
   state.counters["found"] = double(found);
 }
+
+void BM_CaseSearch(benchmark::State& state) { searchEveryMatch(state, question(int(state.range(0)))); }
 BENCHMARK(BM_CaseSearch)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 // A star on any pillar, or a relation kind, among the 100,000 cases (each case's stars and
@@ -137,18 +139,8 @@ CaseQuery starQuestion(int kind) {
   return q;
 }
 
-// Every match as a row, as the command line prints them.
 void BM_CaseSearchByStar(benchmark::State& state) {
-  Library& lib = library();
-  const CaseQuery q = starQuestion(int(state.range(0)));
-  std::size_t found = 0;
-  for (auto _ : state) {
-    const auto rows = lib.index->search(q);
-    found = rows.size();
-    benchmark::DoNotOptimize(rows.data());
-  }
-  state.counters["cases"] = double(lib.index->count());
-  state.counters["found"] = double(found);
+  searchEveryMatch(state, starQuestion(int(state.range(0))));
 }
 BENCHMARK(BM_CaseSearchByStar)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
