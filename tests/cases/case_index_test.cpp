@@ -16,10 +16,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
 #include <thread>
+#include <vector>
 
 #include "cases/background_sync.h"
 #include "cases/case_chart.h"
@@ -69,6 +71,20 @@ class CaseIndexTest : public ::testing::Test {
       EXPECT_TRUE(writeTagsAndNote(path, tags, note, error)) << error.toStdString();
     }
     return path;
+  }
+
+  // Runs SQL straight on the index file, as an older program left it or another tool changed it.
+  void runOnIndexFile(const std::vector<const char*>& statements) {
+    {
+      QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+      db.setDatabaseName(db_);
+      ASSERT_TRUE(db.open());
+      QSqlQuery q(db);
+      for (const char* statement : statements) ASSERT_TRUE(q.exec(QString::fromUtf8(statement))) << statement;
+      q.finish();
+      db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("raw"));
   }
 
   // A small library: charts chosen for their pillars (worked out from the calendar).
@@ -259,22 +275,11 @@ TEST_F(CaseIndexTest, ThirdSchemaIndexIsUpgradedInPlace) {
     ASSERT_TRUE(index.open()) << index.error().toStdString();
     index.syncFolder(folder_);
   }
-  const auto raw = [&](const std::vector<const char*>& statements) {
-    {
-      QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
-      db.setDatabaseName(db_);
-      ASSERT_TRUE(db.open());
-      QSqlQuery q(db);
-      for (const char* statement : statements) ASSERT_TRUE(q.exec(QString::fromUtf8(statement))) << statement;
-      q.finish();
-      db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("raw"));
-  };
-  raw({"DROP INDEX case_star_newest", "ALTER TABLE case_star DROP COLUMN modified",
+  ASSERT_NO_FATAL_FAILURE(runOnIndexFile(
+      {"DROP INDEX case_star_newest", "ALTER TABLE case_star DROP COLUMN modified",
        "DROP INDEX case_relation_newest", "ALTER TABLE case_relation DROP COLUMN modified",
        "DROP INDEX cases_birth_year_sex", "CREATE INDEX cases_birth_year ON cases(birth_year)",
-       "PRAGMA user_version = 3"});
+       "PRAGMA user_version = 3"}));
 
   CaseIndex index(db_);
   ASSERT_TRUE(index.open()) << index.error().toStdString();
@@ -409,16 +414,7 @@ TEST_F(CaseIndexTest, FirstSchemaIndexIsUpgradedWithoutLosingRows) {
       " VALUES (3, '/lib/随笔.txt', '/lib', 12, 1700000002000, 0, '随笔')",
       "PRAGMA user_version = 1",
   };
-  {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
-    db.setDatabaseName(db_);
-    ASSERT_TRUE(db.open());
-    QSqlQuery q(db);
-    for (const char* statement : firstSchema) ASSERT_TRUE(q.exec(QString::fromUtf8(statement))) << statement;
-    q.finish();
-    db.close();
-  }
-  QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+  ASSERT_NO_FATAL_FAILURE(runOnIndexFile({std::begin(firstSchema), std::end(firstSchema)}));
 
   CaseIndex index(db_);
   ASSERT_TRUE(index.open()) << index.error().toStdString();
@@ -720,21 +716,11 @@ TEST_F(CaseIndexTest, AnIndexOfTheFirstSchemaIsMigratedWithItsRows) {
     ASSERT_TRUE(index.open());
     index.syncFolder(folder_);
   }
-  {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
-    db.setDatabaseName(db_);
-    ASSERT_TRUE(db.open());
-    QSqlQuery q(db);
-    // Back to the first schema: what the later steps added goes.
-    for (const char* later : {"DROP TABLE case_star", "DROP TABLE case_relation", "DROP INDEX cases_derived",
-                              "ALTER TABLE cases DROP COLUMN derived", "ALTER TABLE cases DROP COLUMN pillars_mismatch",
-                              "ALTER TABLE cases DROP COLUMN path_bytes"})
-      ASSERT_TRUE(q.exec(QString::fromLatin1(later))) << later;
-    ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA user_version = 1")));
-    q.finish();
-    db.close();
-  }
-  QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+  // Back to the first schema: what the later steps added goes.
+  ASSERT_NO_FATAL_FAILURE(runOnIndexFile(
+      {"DROP TABLE case_star", "DROP TABLE case_relation", "DROP INDEX cases_derived",
+       "ALTER TABLE cases DROP COLUMN derived", "ALTER TABLE cases DROP COLUMN pillars_mismatch",
+       "ALTER TABLE cases DROP COLUMN path_bytes", "PRAGMA user_version = 1"}));
   const QByteArray gbkFile = nativePath(folder_) + "/" + kZhangSanGbk + ".txt";
   {
     FILE* f = std::fopen(gbkFile.constData(), "wb");
