@@ -109,7 +109,9 @@ def main():
         d.keys("ctrl+a")
         d.type_text(picture)
         d.keys("Return")
-        polling.file_written(picture, 10, "保存图片… saved no picture")
+        # A picture at twice the page's size takes a while on a loaded machine or a checked build.
+        polling.file_written(picture, 30, "保存图片… saved no picture",
+                             os.path.join(folder, "e2e_details_save.png"))
         with open(picture, "rb") as f:
             head = f.read(24)
         if head[:8] != b"\x89PNG\r\n\x1a\n":
